@@ -1,0 +1,71 @@
+#include "platform/engine/Files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::string asFolder(const std::string& path) { return path.ends_with('/') ? path : path + '/'; }
+
+bool isFile(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool writeAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+void Files::setFolders(const std::string& resources, const std::string& writable) {
+  resources_ = asFolder(std::filesystem::absolute(resources));
+  writable_ = asFolder(std::filesystem::absolute(writable));
+}
+
+void Files::addSearchPath(const std::string& folder) {
+  searchPaths_.push_back(asFolder(folder.starts_with('/') ? folder : resources_ + folder));
+}
+
+std::string Files::fullPath(const std::string& name) const {
+  if (name.starts_with('/')) return isFile(name) ? name : "";
+  for (const std::string& folder : searchPaths_) {
+    if (isFile(folder + name)) return folder + name;
+  }
+  return isFile(resources_ + name) ? resources_ + name : "";
+}
+
+std::optional<std::string> Files::read(const std::string& name) const {
+  const std::ifstream file(fullPath(name), std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+bool writeFile(const std::string& path, std::string_view bytes, FileAccess access, Durability durability) {
+  // A short name of its own, because the target's may already be as long as a name can be.
+  std::string temporary = path.substr(0, path.rfind('/') + 1) + ".saving-XXXXXX";
+  const int file = mkstemp(temporary.data());
+  if (file < 0) return false;
+  const bool written = (access == FileAccess::OwnerOnly || fchmod(file, 0644) == 0) &&
+                       writeAll(file, bytes) && (durability == Durability::Cached || fsync(file) == 0);
+  if (close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  std::remove(temporary.c_str());
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// The app's two folders, the look-up of a file by its name, and whole-file reading and writing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+ public:
+  void setFolders(const std::string& resources, const std::string& writable);
+  // Both end with "/".
+  const std::string& resourcePath() const { return resources_; }
+  const std::string& writablePath() const { return writable_; }
+
+  // A relative folder lies among the resources.
+  void addSearchPath(const std::string& folder);
+  // The first file of that name along the search paths and then among the resources; empty when there
+  // is none. An absolute name stands for itself.
+  std::string fullPath(const std::string& name) const;
+  std::optional<std::string> read(const std::string& name) const;
+
+ private:
+  std::string resources_;
+  std::string writable_;
+  std::vector<std::string> searchPaths_;
+};
+
+enum class FileAccess { Everyone, OwnerOnly };
+// A file that can be fetched again need not wait for the disk.
+enum class Durability { Flushed, Cached };
+
+// Replaces a file in one step: whatever happens, it holds the old bytes or the new ones.
+bool writeFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Everyone,
+               Durability durability = Durability::Flushed);
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// What a back end provides so that the app can reach a server.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpResponse;
+
+struct HttpRequest {
+  enum class Method { Get, Post };
+  // A reply that the customer waits for is never queued behind downloads.
+  enum class Kind { Reply, Download };
+
+  Method method = Method::Get;
+  Kind kind = Kind::Reply;
+  std::string url;
+  std::string body;
+  std::string tag;
+  // Called exactly once, on the main thread, in a later frame.
+  std::function<void(const HttpResponse&)> callback;
+};
+
+struct HttpResponse {
+  HttpRequest request;
+  bool succeeded = false;  // A whole answer arrived, whatever its status.
+  int status = 0;
+  std::string body;
+};
+
+// Transfers run off the main thread; these operations are called on it.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+
+  virtual void send(HttpRequest request) = 0;
+  // The transfers that have ended since the last call, oldest first. The director calls their callbacks.
+  virtual std::vector<HttpResponse> takeFinished() = 0;
+  // Requests that were sent and not yet taken.
+  virtual std::size_t underWay() const = 0;
+};
+
+}  // namespace engine
