@@ -43,6 +43,8 @@ class WebBrowser {
   virtual ~WebBrowser() = default;
 
   virtual std::unique_ptr<WebPage> openPage(WebPage::Observer observer) = 0;
+  // Whether a load, a script, a touch or a repaint is still outstanding. Never true for ever.
+  virtual bool isBusy() const = 0;
 };
 
 }  // namespace engine
