@@ -1,0 +1,248 @@
+#include "platform/desktop/CurlClient.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+constexpr auto kProtocols = "http,https";
+constexpr int kSilenceCheckMs = 100;
+constexpr int kIdleWaitMs = 60'000;
+
+// libcurl would guess a missing scheme, and read a URL only up to its first NUL.
+bool isWebUrl(const std::string& url) {
+  const auto startsWith = [&](std::string_view scheme) {
+    return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+  };
+  return (startsWith("http://") || startsWith("https://")) && url.find('\0') == std::string::npos;
+}
+
+// The option replaces the environment's list, so it has to repeat it.
+std::string hostsWithoutProxy() {
+  const std::string loopback = "localhost,127.0.0.0/8,::1";
+  for (const char* name : {"no_proxy", "NO_PROXY"}) {
+    const char* hosts = std::getenv(name);
+    if (hosts && *hosts) return std::string_view(hosts) == "*" ? hosts : loopback + "," + hosts;
+  }
+  return loopback;
+}
+
+// One request, from its sending until its response is taken.
+class Transfer {
+ public:
+  Transfer(HttpRequest request, const HttpLimits& limits) : response_{std::move(request)}, limits_(limits) {}
+
+  bool isDownload() const { return response_.request.kind == HttpRequest::Kind::Download; }
+  // Null when the request cannot be made.
+  CURL* prepare(const std::string& directHosts);
+  HttpResponse finish(bool succeeded);
+
+ private:
+  template <class T>
+  void set(CURLoption option, T value) {
+    curl_easy_setopt(handle_.get(), option, value);
+  }
+  void setPostBody();
+  static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* transfer);
+  static int onProgress(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
+
+  HttpResponse response_;
+  const HttpLimits& limits_;
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{nullptr, curl_easy_cleanup};
+  curl_off_t bytesMoved_ = 0;
+  Clock::time_point lastMoved_;
+};
+
+CURL* Transfer::prepare(const std::string& directHosts) {
+  if (isWebUrl(response_.request.url)) handle_.reset(curl_easy_init());
+  if (!handle_) return nullptr;
+  set(CURLOPT_URL, response_.request.url.c_str());
+  set(CURLOPT_PROTOCOLS_STR, kProtocols);
+  set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  set(CURLOPT_FOLLOWLOCATION, 1L);
+  set(CURLOPT_MAXREDIRS, limits_.redirects);
+  set(CURLOPT_NOPROXY, directHosts.c_str());
+  set(CURLOPT_ACCEPT_ENCODING, "");
+  set(CURLOPT_NOSIGNAL, 1L);
+  // Otherwise quitting would wait for a name look-up that hangs.
+  set(CURLOPT_QUICK_EXIT, 1L);
+  set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTime.count()));
+  set(CURLOPT_WRITEFUNCTION, &onBody);
+  set(CURLOPT_WRITEDATA, this);
+  set(CURLOPT_NOPROGRESS, 0L);
+  set(CURLOPT_XFERINFOFUNCTION, &onProgress);
+  set(CURLOPT_XFERINFODATA, this);
+  if (response_.request.method == HttpRequest::Method::Post) setPostBody();
+  lastMoved_ = Clock::now();
+  return handle_.get();
+}
+
+void Transfer::setPostBody() {
+  set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(response_.request.body.size()));
+  set(CURLOPT_POSTFIELDS, response_.request.body.data());
+  // When a reused connection dies, libcurl sends the request again: that would be a second order.
+  set(CURLOPT_FRESH_CONNECT, 1L);
+  set(CURLOPT_FORBID_REUSE, 1L);
+}
+
+HttpResponse Transfer::finish(bool succeeded) {
+  long status = 0;
+  if (handle_) curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+  handle_.reset();
+  response_.succeeded = succeeded;
+  response_.status = static_cast<int>(status);
+  if (!succeeded) response_.body = {};
+  return std::move(response_);
+}
+
+std::size_t Transfer::onBody(char* bytes, std::size_t, std::size_t count, void* transfer) {
+  auto& self = *static_cast<Transfer*>(transfer);
+  if (self.response_.body.size() + count > self.limits_.bodyBytes) return CURL_WRITEFUNC_ERROR;
+  self.response_.body.append(bytes, count);
+  return count;
+}
+
+int Transfer::onProgress(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+  auto& self = *static_cast<Transfer*>(transfer);
+  if (std::exchange(self.bytesMoved_, received + sent) != received + sent) self.lastMoved_ = Clock::now();
+  return Clock::now() - self.lastMoved_ > self.limits_.silence;
+}
+
+CURLM* makeMultiHandle() {
+  static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+  CURLM* multi = started == CURLE_OK ? curl_multi_init() : nullptr;
+  if (!multi) throw std::runtime_error("cannot start the HTTP library");
+  return multi;
+}
+
+class CurlClient : public engine::HttpClient {
+ public:
+  explicit CurlClient(const HttpLimits& limits) : limits_(limits) {}
+  ~CurlClient() override;
+
+  void send(HttpRequest request) override;
+  std::vector<HttpResponse> takeFinished() override;
+  std::size_t underWay() const override { return underWay_; }
+
+ private:
+  void work(const std::stop_token& stop);
+  void startWaiting();
+  void start(std::unique_ptr<Transfer> transfer);
+  void collectEnded();
+  void handOver(HttpResponse response);
+  std::size_t runningDownloads() const;
+
+  const HttpLimits limits_;
+  const std::string directHosts_ = hostsWithoutProxy();
+  const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{makeMultiHandle(), curl_multi_cleanup};
+  std::size_t underWay_ = 0;
+
+  // Shared between the threads.
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Transfer>> sent_;
+  std::vector<HttpResponse> finished_;
+
+  // The worker's own.
+  std::deque<std::unique_ptr<Transfer>> waitingDownloads_;
+  std::map<CURL*, std::unique_ptr<Transfer>> running_;
+
+  std::jthread worker_{[this](const std::stop_token& stop) { work(stop); }};
+};
+
+CurlClient::~CurlClient() {
+  worker_.request_stop();
+  curl_multi_wakeup(multi_.get());
+  worker_.join();
+  for (const auto& [handle, transfer] : running_) curl_multi_remove_handle(multi_.get(), handle);
+}
+
+void CurlClient::send(HttpRequest request) {
+  ++underWay_;
+  const std::lock_guard lock(mutex_);
+  sent_.push_back(std::make_unique<Transfer>(std::move(request), limits_));
+  curl_multi_wakeup(multi_.get());
+}
+
+std::vector<HttpResponse> CurlClient::takeFinished() {
+  const std::lock_guard lock(mutex_);
+  underWay_ -= finished_.size();
+  return std::exchange(finished_, {});
+}
+
+void CurlClient::work(const std::stop_token& stop) {
+  while (!stop.stop_requested()) {
+    int stillRunning = 0;
+    curl_multi_perform(multi_.get(), &stillRunning);
+    collectEnded();
+    startWaiting();
+    curl_multi_poll(multi_.get(), nullptr, 0, running_.empty() ? kIdleWaitMs : kSilenceCheckMs, nullptr);
+  }
+}
+
+void CurlClient::startWaiting() {
+  std::unique_lock lock(mutex_);
+  auto sent = std::exchange(sent_, {});
+  lock.unlock();
+
+  for (auto& transfer : sent) {
+    if (transfer->isDownload()) {
+      waitingDownloads_.push_back(std::move(transfer));
+    } else {
+      start(std::move(transfer));
+    }
+  }
+  while (!waitingDownloads_.empty() && runningDownloads() < limits_.downloadsAtOnce) {
+    start(std::move(waitingDownloads_.front()));
+    waitingDownloads_.pop_front();
+  }
+}
+
+void CurlClient::start(std::unique_ptr<Transfer> transfer) {
+  CURL* handle = transfer->prepare(directHosts_);
+  if (handle && curl_multi_add_handle(multi_.get(), handle) == CURLM_OK) {
+    running_.emplace(handle, std::move(transfer));
+  } else {
+    handOver(transfer->finish(false));
+  }
+}
+
+void CurlClient::collectEnded() {
+  int unread = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &unread)) {
+    const bool succeeded = message->data.result == CURLE_OK;
+    const auto ended = running_.extract(message->easy_handle);
+    curl_multi_remove_handle(multi_.get(), ended.key());
+    handOver(ended.mapped()->finish(succeeded));
+  }
+}
+
+void CurlClient::handOver(HttpResponse response) {
+  const std::lock_guard lock(mutex_);
+  finished_.push_back(std::move(response));
+}
+
+std::size_t CurlClient::runningDownloads() const {
+  return std::ranges::count_if(running_, [](const auto& entry) { return entry.second->isDownload(); });
+}
+
+}  // namespace
+
+std::unique_ptr<engine::HttpClient> makeHttpClient(const HttpLimits& limits) {
+  return std::make_unique<CurlClient>(limits);
+}
+
+}  // namespace desktop

@@ -1,0 +1,24 @@
+// The engine's HTTP client on libcurl: http and https only, with every transfer on one worker thread.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+#include "platform/engine/Http.h"
+
+namespace desktop {
+
+struct HttpLimits {
+  std::chrono::milliseconds connectTime = std::chrono::seconds(10);
+  std::chrono::milliseconds silence = std::chrono::seconds(30);
+  std::size_t bodyBytes = std::size_t{32} << 20;
+  // Further downloads wait for their turn; replies never wait.
+  std::size_t downloadsAtOnce = 6;
+  long redirects = 5;
+};
+
+// Destroying the client abandons at once whatever is under way.
+std::unique_ptr<engine::HttpClient> makeHttpClient(const HttpLimits& limits = {});
+
+}  // namespace desktop
