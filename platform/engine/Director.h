@@ -16,6 +16,7 @@
 namespace engine {
 
 class HttpClient;
+class SocialSdk;
 class WebBrowser;
 
 // The host owns these, and keeps them until it has shut the director down.
@@ -25,6 +26,7 @@ struct Backend {
   PictureCodec* pictures = nullptr;
   HttpClient* http = nullptr;
   WebBrowser* browser = nullptr;
+  SocialSdk* social = nullptr;
 };
 
 // The surface that the scene is shown on.
