@@ -1,0 +1,32 @@
+// What is remembered of the login between runs, in "login.txt". Each setter saves at once.
+#pragma once
+
+#include <string>
+
+#include "store/Store.h"
+
+class DataManager : public Store<DataManager> {
+ public:
+  // A missing or damaged file is replaced by the shipped one.
+  void initData();
+
+  const std::string& getUserName() const { return userName; }
+  const std::string& getPassword() const { return password; }
+  bool getAutoLogin() const { return autoLogin; }
+  const std::string& getVersion() const { return version; }
+
+  void setLoginInfo(const std::string& name, const std::string& newPassword);
+  void setAutoLogin(bool enabled);
+
+  // The file's text, in which the password is sealed.
+  std::string WriteToJson() const;
+  void saveData() const;
+
+ private:
+  bool load();
+
+  std::string userName;
+  std::string password;
+  bool autoLogin = false;
+  std::string version;
+};
