@@ -18,6 +18,8 @@ class WebPage {
     std::function<void(const std::string& url)> finishedLoading;
     std::function<void(const std::string& url)> navigatedToCallback;
     std::function<void()> repainted;
+    // Follows each touch, after the navigations that it caused.
+    std::function<void()> touchHandled;
   };
 
   virtual ~WebPage() = default;
@@ -26,11 +28,13 @@ class WebPage {
   virtual void loadHtml(const std::string& html, const std::string& baseUrl) = 0;
   virtual void loadFile(const std::string& path) = 0;
   virtual void evaluate(const std::string& script) = 0;
-  // Navigations to this scheme are reported instead of loaded.
+  // Navigations to this scheme are reported instead of loaded. Set both before the load, or in the same
+  // frame.
   virtual void setCallbackScheme(const std::string& scheme) = 0;
   virtual void setScalesToFit(bool scales) = 0;
 
   virtual void resize(Size pixels) = 0;
+  // One at a time: the next must wait for `touchHandled`.
   virtual void touch(TouchPhase phase, Vec2 point) = 0;
   // A positive distance shows more of what lies below.
   virtual void scroll(Vec2 point, float distance) = 0;

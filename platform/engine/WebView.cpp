@@ -12,7 +12,8 @@ float pixelsPerUnit() { return director().sceneToFrame().a; }
 bool WebView::init(Size size) {
   page_ = director().backend().browser->openPage({.finishedLoading = deferred(&WebView::loadCallback_),
                                                   .navigatedToCallback = deferred(&WebView::schemeCallback_),
-                                                  .repainted = [this] { lookChanged(); }});
+                                                  .repainted = [this] { lookChanged(); },
+                                                  .touchHandled = [this] { touchHandled(); }});
   setContentSize(size);
   listenForTouches(TouchMode::Swallow);
   return true;
@@ -54,7 +55,28 @@ bool WebView::onTouchBegan(const Touch& touch) {
 void WebView::forward(TouchPhase phase, const Touch& touch) {
   if (finger_ != touch.id) return;
   if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) finger_.reset();
-  page_->touch(phase, pointOnPage(touch.location));
+  const bool replacesLast =
+      phase == TouchPhase::Moved && !waitingTouches_.empty() && waitingTouches_.back().phase == phase;
+  if (replacesLast) waitingTouches_.pop_back();
+  waitingTouches_.push_back({phase, touch.location});
+  sendNextTouch();
+}
+
+// The page's answer to a touch may move or resize this node. So the next touch waits for that answer, and
+// only then is turned into a point on the page: one worked out earlier would make a dragged edge swing.
+void WebView::sendNextTouch() {
+  if (pageHasTouch_ || waitingTouches_.empty()) return;
+  const WaitingTouch next = waitingTouches_.front();
+  waitingTouches_.pop_front();
+  pageHasTouch_ = true;
+  page_->touch(next.phase, pointOnPage(next.location));
+}
+
+void WebView::touchHandled() {
+  director().scheduler().runOnMainThread(whileAlive([this] {
+    pageHasTouch_ = false;
+    sendNextTouch();
+  }));
 }
 
 bool WebView::onWheel(Vec2 point, float distance) {

@@ -1,6 +1,8 @@
 // A browser page as a node: it is drawn, clipped and hidden like any other, and takes the touches on it.
 #pragma once
 
+#include <deque>
+
 #include "platform/engine/Node.h"
 #include "platform/engine/Web.h"
 
@@ -38,14 +40,23 @@ class WebView : public Node {
   std::optional<Rect> clipBounds() const override { return ownBounds(); }
 
  private:
+  struct WaitingTouch {
+    TouchPhase phase;
+    Vec2 location;
+  };
+
   std::function<void(const std::string&)> deferred(Callback WebView::*callback);
   void forward(TouchPhase phase, const Touch& touch);
+  void sendNextTouch();
+  void touchHandled();
   Vec2 pointOnPage(Vec2 point) const;
 
   std::unique_ptr<WebPage> page_;
   Callback loadCallback_;
   Callback schemeCallback_;
   std::optional<int> finger_;
+  std::deque<WaitingTouch> waitingTouches_;
+  bool pageHasTouch_ = false;
 };
 
 }  // namespace engine
