@@ -41,7 +41,8 @@ class ShareSDKSet {
   ShareSDKSet() = default;
 
   void initShareSDK();
-  void onCaptureScreen(const CaptureCallback& callback, const std::string& fileName);
+  // Takes copies, because a callback that captures again replaces the command's own.
+  void onCaptureScreen(CaptureCallback callback, std::string fileName);
   void captureScreenCallBack(bool saved, const std::string& fileName);
   std::string shareContent(const std::string& imagePath) const;
 

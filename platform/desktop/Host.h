@@ -3,18 +3,16 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/HostCall.h"
+#include "platform/desktop/InProcessJni.h"
 #include "platform/desktop/SocialStandIn.h"
 #include "platform/engine/Geometry.h"
 
 namespace desktop {
-
-class InProcessJni;
 
 class Host {
  public:
@@ -74,16 +72,24 @@ class Host {
     int height = 0;
   };
 
+  using Arguments = InProcessJni::Arguments;
+  // A native method of the activity that takes one text.
+  using Native = void (*)(JNIEnv*, jobject, jstring);
+
   void defineMethods();
+  void defineQuery(const std::string& name, const std::string& signature, InProcessJni::Body body);
+  void defineAction(const std::string& name, const std::string& signature,
+                    std::function<void(const Arguments&)> action = nullptr);
+  void callNative(Native native, const std::string& text);
   void report(const HostCall& call) const;
   void showToast(const std::string& text);
   void showNotice(Notice notice);
   void ask(Question question);
-  bool answerWithPicture(const std::string& source);
+  std::optional<std::string> savePicture(const std::string& source) const;
 
   FitPicture fitPicture_;
   Observer observer_;
-  std::unique_ptr<InProcessJni> jni_;
+  InProcessJni jni_;
   SocialStandIn social_;
   unsigned revision_ = 0;
   std::optional<engine::Color> statusBarColor_;

@@ -1,6 +1,7 @@
 // A call that the app has made on its host or on the social SDK, written out as text.
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,12 @@ struct HostCall {
   }
   bool operator==(const HostCall&) const = default;
 };
+
+template <class T>
+std::string argumentText(const T& value) {
+  std::ostringstream text;
+  text << std::boolalpha << value;
+  return text.str();
+}
 
 }  // namespace desktop
