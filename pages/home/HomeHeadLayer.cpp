@@ -1,0 +1,98 @@
+#include "pages/home/HomeHeadLayer.h"
+
+#include "app/Navigation.h"
+#include "app/Pictures.h"
+#include "app/Utils.h"
+#include "app/XMain.h"
+#include "pages/home/CompanyPhoneLayer.h"
+#include "pages/home/SearchLayer.h"
+#include "pages/home/UserOptionManagerLayer.h"
+#include "pages/user/LoginLayer.h"
+#include "store/PlaceDataManager.h"
+#include "widgets/Layout.h"
+#include "widgets/XMenuMulLayer.h"
+#include "widgets/XToast.h"
+
+namespace {
+
+constexpr float kHeight = 105;
+constexpr float kCaptionSize = 28;
+constexpr int kPlaceNameUnits = 10;
+
+std::string placeName() {
+  const std::string& name = PlaceDataManager::getIntanse()->option.name;
+  return Utils::SubHanZi(name.empty() ? "选择自提点" : name, kPlaceNameUnits);
+}
+
+XLayer* hotlineLook(const char* arrowPicture) {
+  constexpr float kGap = 10;
+  Sprite* handset = Sprite::create(pictures::kHandset);
+  Sprite* arrow = Sprite::create(arrowPicture);
+  XLayer* look = ui::box({handset->width() + kGap + arrow->width(), kHeight});
+  look->add(handset, {0, kHeight / 2}, anchor::kLeft);
+  look->add(arrow, {look->width(), kHeight / 2}, anchor::kRight);
+  return look;
+}
+
+void openPlaceManager() {
+  if (XMain::getInstance()->isLogin()) return navigation::replace(UserOptionManagerLayer::create());
+  XToast::show("您还未登录");
+  navigation::replace(LoginLayer::create(false, true));
+}
+
+}  // namespace
+
+bool HomeHeadLayer::init() {
+  if (!XLayer::init()) return false;
+  setContentSize({width(), kHeight});
+  setBackColor(theme::kGreen);
+  return true;
+}
+
+void HomeHeadLayer::build() {
+  placeLabel = ui::label(placeName(), kCaptionSize, theme::kYellow);
+  add(captionedIcon(pictures::kMapPin, placeLabel, kPlaceTag), {theme::kMargin, centre().y}, anchor::kLeft);
+  phoneButton = add(hotlineToggle(), centre());
+  add(captionedIcon(pictures::kMagnifier, ui::label("搜索", kCaptionSize, theme::kYellow), kSearchTag),
+      {width() - theme::kMargin, centre().y}, anchor::kRight);
+}
+
+XMenuNode* HomeHeadLayer::captionedIcon(const char* icon, Label* caption, Tag tag) {
+  return ui::button(ui::iconAndText(icon, caption, 5), listener(&HomeHeadLayer::menuSelectClickCallback),
+                    tag);
+}
+
+XMenuMulLayer* HomeHeadLayer::hotlineToggle() {
+  auto* toggle =
+      XMenuMulLayer::create(hotlineLook(pictures::kHotlineArrowDown), hotlineLook(pictures::kHotlineArrowUp),
+                            nullptr, listener(&HomeHeadLayer::menuSelectClickCallback));
+  toggle->setTag(kHotlineTag);
+  return toggle;
+}
+
+void HomeHeadLayer::XOnEnter() {
+  XLayer::XOnEnter();
+  if (placeLabel) placeLabel->setText(placeName());
+}
+
+void HomeHeadLayer::menuSelectClickCallback(XMenuNode* button, XTouchType type) {
+  if (type != XTouchType::Tap) return;
+  switch (button->getTag()) {
+    case kHotlineTag:
+      return openHotline();
+    case kSearchTag:
+      return navigation::replace(SearchLayer::create());
+    case kPlaceTag:
+      return openPlaceManager();
+  }
+}
+
+void HomeHeadLayer::openHotline() {
+  auto* overlay = engine::make<CompanyPhoneLayer>();
+  overlay->setListener(whileAlive([this] { PhoneLayerClose(); }));
+  overlay->setAnchor(anchor::kTopLeft);
+  overlay->setPosition({0, phoneButton->sceneFrame().bottom()});
+  navigation::popUp(overlay);
+}
+
+void HomeHeadLayer::PhoneLayerClose() { phoneButton->changeLayer(); }

@@ -1,0 +1,78 @@
+#include "pages/home/ProductInfoLayer.h"
+
+#include "app/Pictures.h"
+#include "app/Utils.h"
+#include "app/XMain.h"
+#include "widgets/Layout.h"
+#include "widgets/XDrawNode.h"
+#include "widgets/XToast.h"
+
+namespace {
+
+constexpr float kHeight = 240;
+constexpr Rect kPicture{{15, 26}, {250, 188}};
+constexpr float kTagInset = 10;
+constexpr float kTextLeft = 310;
+constexpr float kTextWidth = 380;
+constexpr float kPriceWidth = 280;
+constexpr float kBaseline = 30;
+constexpr int kNameUnits = 24;
+constexpr int kDescriptionUnits = 48;
+
+}  // namespace
+
+XMenuNode* ProductInfoLayer::createButton(const ProductInfo& product, bool withAddButton,
+                                          const XMenuListener& callback) {
+  XMenuNode* button = ui::rowButton(create(product, withAddButton), callback);
+  button->setName(product.id);
+  return button;
+}
+
+bool ProductInfoLayer::init(const ProductInfo& product, bool withAddButton) {
+  if (!XLayer::init()) return false;
+  info = product;
+  setContentSize({width(), kHeight});
+  setBackColor(theme::kWhite);
+  ui::addBottomLine(*this);
+  addPicture();
+  addTexts();
+  addPrice();
+  if (withAddButton) addBasketButton();
+  return true;
+}
+
+void ProductInfoLayer::addPicture() {
+  add(XDrawNode::create(info.logourl, true), kPicture.centre())->setImgSize(kPicture.size);
+  if (!info.hot) return;
+  Sprite* tag = Sprite::create(pictures::kHotTag);
+  add(tag, {kPicture.right() - kTagInset, kPicture.top() - kTagInset - tag->height()}, anchor::kRight);
+}
+
+void ProductInfoLayer::addTexts() {
+  constexpr float kNameSize = 32;
+  add(ui::fittedLabel(Utils::SubHanZi(info.name, kNameUnits), kNameSize, theme::kInk,
+                      width() - kTextLeft - theme::kMargin),
+      {kTextLeft, kPicture.top()}, anchor::kTopLeft);
+  add(ui::wrappedLabel(ui::onOneLine(Utils::SubHanZi(info.description, kDescriptionUnits)), 28,
+                       theme::kFaintText, kTextWidth),
+      {kTextLeft, std::trunc(kPicture.top() - kNameSize * engine::kLineHeight) - 15}, anchor::kTopLeft);
+}
+
+void ProductInfoLayer::addPrice() {
+  const Label* sign = add(ui::label("¥ ", 25, theme::kOrange), {kTextLeft, kBaseline}, anchor::kBottomLeft);
+  add(ui::fittedLabel(info.price, 38, theme::kRed, kPriceWidth),
+      {kTextLeft + sign->width() / 2 + 10, kBaseline - 4}, anchor::kBottomLeft);
+}
+
+void ProductInfoLayer::addBasketButton() {
+  auto* button =
+      ui::pictureButton(pictures::kAddToBasket, listener(&ProductInfoLayer::menuSelectClickCallback));
+  button->setSelectType(XSelectType::Overlay);
+  add(button, {width() - theme::kMargin, kBaseline}, anchor::kBottomRight);
+}
+
+void ProductInfoLayer::menuSelectClickCallback(XMenuNode*, XTouchType type) {
+  if (type != XTouchType::Tap) return;
+  XMain::getInstance()->addOrder(toBasketLine(info, 1));
+  XToast::show("加入成功");
+}

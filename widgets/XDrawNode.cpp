@@ -1,0 +1,74 @@
+#include "widgets/XDrawNode.h"
+
+#include "app/Iconv.h"
+#include "net/XHttp.h"
+
+namespace {
+
+bool isGif(const std::string& name) { return name.find(".gif") != std::string::npos; }
+
+float shrinkFactor(float length, float limit) { return limit > 0 && length > limit ? limit / length : 1; }
+
+}  // namespace
+
+bool XDrawNode::init(const std::string& name, bool isUrl) {
+  if (!Sprite::init()) return false;
+  if (isUrl) {
+    showUrl(name);
+  } else {
+    loaded = !name.empty() && !isGif(name) && setPicture(name);
+  }
+  return true;
+}
+
+void XDrawNode::onEnter() {
+  Sprite::onEnter();
+  download();
+}
+
+void XDrawNode::showUrl(const std::string& url) {
+  pictureListener.stopListening();
+  loaded = !url.empty() && !isGif(url) && setPicture(Iconv::getInstance()->URL2STR(url));
+  pendingName = loaded ? "" : url;
+  if (!loaded) setTexture(nullptr);
+}
+
+void XDrawNode::download() {
+  if (pendingName.empty()) return;
+  pictureListener.listen(XHttp::pictureEvent(pendingName),
+                         [this](const std::string* body) { addUrlImg(*body); });
+  XHttp::getInstance()->getImgShow(this, pendingName);
+}
+
+void XDrawNode::addUrlImg(const std::string& body) {
+  if (body.empty()) return;
+  const Size place = shownSize();
+  showUrl(std::string(pendingName));
+  // The bytes serve when the cache could not be written.
+  if (!loaded && !isGif(pendingName)) setTexture(engine::makeTexture(body));
+  pendingName.clear();
+  loaded = true;
+  setMaxSize(maxSize);
+  fitTo(place);
+}
+
+void XDrawNode::changImg(const std::string& url) {
+  const Size place = shownSize();
+  showUrl(url);
+  fitTo(place);
+  download();
+}
+
+void XDrawNode::fitTo(Size size) {
+  if (!size.isEmpty()) setImgSize(size);
+}
+
+void XDrawNode::setImgSize(Size size) {
+  if (!hasTexture()) setContentSize(size);
+  setScale(hasTexture() ? Vec2{size.width / width(), size.height / height()} : Vec2{1, 1});
+}
+
+void XDrawNode::setMaxSize(Size size) {
+  maxSize = size;
+  if (hasTexture()) setScale({shrinkFactor(width(), size.width), shrinkFactor(height(), size.height)});
+}
