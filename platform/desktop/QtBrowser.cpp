@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QScopeGuard>
 #include <iostream>
 #include <utility>
 
@@ -26,8 +27,15 @@ QByteArray chromiumFlags() {
   return flags.join(' ');
 }
 
+void printUnlessWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtWarningMsg) std::cerr << message.toStdString() << '\n';
+}
+
 // Without the module the app goes on, and its web pages stay blank.
 std::unique_ptr<engine::WebBrowser> loadModule() {
+  // While it starts, Qt WebEngine warns that it has no OpenGL, which software rendering does not need.
+  const auto restoreHandler =
+      qScopeGuard([usual = qInstallMessageHandler(printUnlessWarning)] { qInstallMessageHandler(usual); });
   QLibrary module{QCoreApplication::applicationDirPath() + '/' + kBrowserModule};
   const auto make = reinterpret_cast<decltype(&pelmoraMakeBrowser)>(module.resolve("pelmoraMakeBrowser"));
   if (make) return std::unique_ptr<engine::WebBrowser>{make()};

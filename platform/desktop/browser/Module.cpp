@@ -1,5 +1,6 @@
 #include "platform/desktop/browser/Module.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -53,6 +54,8 @@ class ChromiumBrowser : public engine::WebBrowser {
 }  // namespace
 
 engine::WebBrowser* pelmoraMakeBrowser() {
+  // Qt 6.4 crashes while it logs the shared OpenGL context if there is none.
+  QLoggingCategory::setFilterRules("qt.webenginecontext=false");
   DocumentStore::registerScheme();
   return new ChromiumBrowser;
 }

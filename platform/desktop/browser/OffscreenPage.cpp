@@ -149,7 +149,7 @@ void OffscreenPage::resize(engine::Size pixels) {
   const QPointF corner = inViewUnits({pixels.width, pixels.height});
   const QSize size{qCeil(corner.x()), qCeil(corner.y())};
   if (pixels.isEmpty() || (view_.isVisible() && size == view_.size())) return;
-  view_.setFixedSize(size);
+  view_.resize(size);
   view_.show();
   applyZoom();
   awaitFrames();
@@ -178,7 +178,10 @@ void OffscreenPage::scroll(engine::Vec2 point, float distance) {
   awaitFrames();
 }
 
-QQuickItem* OffscreenPage::inputItem() const { return surface_ ? surface_->rootObject() : nullptr; }
+QQuickItem* OffscreenPage::inputItem() const {
+  const QQuickItem* root = surface_ ? surface_->rootObject() : nullptr;
+  return root ? root->childItems().value(0) : nullptr;
+}
 
 QPointF OffscreenPage::inViewUnits(engine::Vec2 pixels) const {
   return QPointF{pixels.x, pixels.y} / view_.devicePixelRatio();

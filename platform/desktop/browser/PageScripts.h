@@ -11,21 +11,24 @@ inline constexpr char kFramesPassed[] = "pelmora:frames-passed:";
 // A navigation cancels the one before it, and the loading of the page too. So those to the callback scheme
 // (%1) are caught before they begin.
 inline constexpr auto kCatchCallbacks = R"js(
-  window.callbackScheme = '%1:';
-  window.catchCallback ??= event => {
-    if (!event.destination.url.startsWith(callbackScheme)) return;
+  window.navigation?.addEventListener('navigate', event => {
+    if (!event.destination.url.startsWith('%1:')) return;
     event.preventDefault();
     console.log('pelmora:navigated:' + event.destination.url);
-  };
-  window.navigation?.addEventListener('navigate', catchCallback);
+  });
 )js";
 
-// The time-out lets the page's own listeners go first. A finger that scrolls the page causes few touch
-// events.
-inline constexpr auto kReportTouches = R"js(
+// The report waits for the frame, so that the page's own listeners go first. A finger that scrolls the page
+// causes few touch events.
+inline constexpr auto kReportTouches = R"js({
+  let report = 0;
+  const touched = () => {
+    cancelAnimationFrame(report);
+    report = requestAnimationFrame(() => console.log('pelmora:touched'));
+  };
   for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel', 'scroll'])
-    addEventListener(type, () => setTimeout(() => console.log('pelmora:touched')), {capture: true, passive: true});
-)js";
+    addEventListener(type, touched, {capture: true, passive: true});
+})js";
 
 // Reports %1 when the present state has been painted: the browser works up to two frames ahead.
 inline constexpr auto kAwaitFrames = R"js(
