@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::array kProfileFields{"sex", "qq", "email", "truename", "tel", "address"};
 constexpr size_t kPhoneLength = 11;
+// No payment service is connected, so without a balance a new customer could never pay.
+constexpr Cents kWelcomeBalance = 50'00;
 
 std::string phoneNumber(const Request& request, std::string_view field) {
   std::string phone = required(request, field);
@@ -118,7 +120,11 @@ Customer* Accounts::named(std::string_view username) {
 
 Customer& Accounts::add(std::string username, std::string password) {
   const std::string uid = std::to_string(nextUid++);
-  return customers.emplace_back(Customer{uid, "wc" + uid, std::move(username), std::move(password)});
+  return customers.emplace_back(Customer{.uid = uid,
+                                         .wechaId = "wc" + uid,
+                                         .username = std::move(username),
+                                         .password = std::move(password),
+                                         .balance = kWelcomeBalance});
 }
 
 void Accounts::useUpSmsCode(const std::string& phone, const std::string& code) {
