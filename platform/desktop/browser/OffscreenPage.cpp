@@ -99,7 +99,7 @@ void OffscreenPage::loadingChanged(const QWebEngineLoadingInfo& info) {
   load_ = Load::Done;
   applyZoom();
   for (const QString& script : std::exchange(waitingScripts_, {})) page_.runJavaScript(script);
-  awaitFrames();
+  awaitPaint();
   if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
     observer_.finishedLoading(info.url().toEncoded().toStdString());
 }
@@ -107,7 +107,7 @@ void OffscreenPage::loadingChanged(const QWebEngineLoadingInfo& info) {
 void OffscreenPage::evaluate(const std::string& script) {
   if (load_ != Load::Done) return waitingScripts_.append(QString::fromStdString(script));
   page_.runJavaScript(QString::fromStdString(script));
-  awaitFrames();
+  awaitPaint();
 }
 
 void OffscreenPage::setCallbackScheme(const std::string& scheme) {
@@ -131,12 +131,12 @@ void OffscreenPage::installScripts() {
 }
 
 void OffscreenPage::logged(const QString& line) {
-  if (line.startsWith(scripts::kNavigated))
-    refused(QUrl{line.mid(qstrlen(scripts::kNavigated))});
-  else if (line == scripts::kTouched)
+  if (line.startsWith(scripts::kNavigated)) refused(QUrl{line.mid(qstrlen(scripts::kNavigated))});
+  // Some touches cause no event in the page, such as the first short moves.
+  else if (line == scripts::kTouched || line == scripts::kFramesPassed + QString::number(lastWait_))
     touchHandled();
-  else if (line == scripts::kFramesPassed + QString::number(lastWait_))
-    framesPassed();
+  else if (line == scripts::kPainted + QString::number(lastWait_))
+    caughtUp();
 }
 
 void OffscreenPage::refused(const QUrl& address) {
@@ -152,7 +152,7 @@ void OffscreenPage::resize(engine::Size pixels) {
   view_.resize(size);
   view_.show();
   applyZoom();
-  awaitFrames();
+  awaitPaint();
 }
 
 void OffscreenPage::applyZoom() { page_.setZoomFactor(view_.width() / kCssWidth); }
@@ -162,7 +162,7 @@ void OffscreenPage::touch(engine::TouchPhase phase, engine::Vec2 point) {
   QQuickItem* item = inputItem();
   if (!item) return touchHandled();
   sendTouch(*item, phase, inViewUnits(point));
-  awaitFrames();
+  awaitPaint();
 }
 
 void OffscreenPage::touchHandled() {
@@ -175,7 +175,7 @@ void OffscreenPage::scroll(engine::Vec2 point, float distance) {
   QQuickItem* item = inputItem();
   if (!item) return;
   sendWheel(*item, inViewUnits(point), distance / view_.devicePixelRatio());
-  awaitFrames();
+  awaitPaint();
 }
 
 QQuickItem* OffscreenPage::inputItem() const {
@@ -187,23 +187,21 @@ QPointF OffscreenPage::inViewUnits(engine::Vec2 pixels) const {
   return QPointF{pixels.x, pixels.y} / view_.devicePixelRatio();
 }
 
-void OffscreenPage::awaitFrames() {
+void OffscreenPage::awaitPaint() {
   if (!surface_) return;
-  awaitingFrames_ = true;
+  awaitingPaint_ = true;
   patience_.setRemainingTime(kAnswerLimit);
-  page_.runJavaScript(QString{scripts::kAwaitFrames}.arg(++lastWait_), kOurWorld);
+  page_.runJavaScript(QString{scripts::kAwaitPaint}.arg(++lastWait_), kOurWorld);
 }
 
-void OffscreenPage::framesPassed() {
-  awaitingFrames_ = false;
+void OffscreenPage::caughtUp() {
+  awaitingPaint_ = false;
   quiet_.setRemainingTime(kQuietTime);
   if (load_ == Load::Done) patience_.setRemainingTime(kMotionLimit);
-  // Some touches cause no event in the page, such as the first short moves.
-  touchHandled();
 }
 
 bool OffscreenPage::isBusy() const {
-  return !patience_.hasExpired() && (load_ != Load::Done || awaitingFrames_ || !quiet_.hasExpired());
+  return !patience_.hasExpired() && (load_ != Load::Done || awaitingPaint_ || !quiet_.hasExpired());
 }
 
 // Chromium draws in a child of the view, and makes a new one whenever another process takes over the page.

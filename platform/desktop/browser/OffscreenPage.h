@@ -43,8 +43,8 @@ class OffscreenPage : public QObject, public engine::WebPage {
   void applyZoom();
   void logged(const QString& line);
   void refused(const QUrl& address);
-  void awaitFrames();
-  void framesPassed();
+  void awaitPaint();
+  void caughtUp();
   void touchHandled();
   void watchSurface();
   void repainted();
@@ -63,7 +63,7 @@ class OffscreenPage : public QObject, public engine::WebPage {
 
   QTimer touchTimeout_;  // Runs while the page has a touch to handle.
   int lastWait_ = 0;
-  bool awaitingFrames_ = false;
+  bool awaitingPaint_ = false;
   QDeadlineTimer patience_;
   QDeadlineTimer quiet_;
 

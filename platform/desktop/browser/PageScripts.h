@@ -7,6 +7,7 @@ namespace desktop::scripts {
 inline constexpr char kNavigated[] = "pelmora:navigated:";
 inline constexpr char kTouched[] = "pelmora:touched";
 inline constexpr char kFramesPassed[] = "pelmora:frames-passed:";
+inline constexpr char kPainted[] = "pelmora:painted:";
 
 // A navigation cancels the one before it, and the loading of the page too. So those to the callback scheme
 // (%1) are caught before they begin.
@@ -30,13 +31,30 @@ inline constexpr auto kReportTouches = R"js({
     addEventListener(type, touched, {capture: true, passive: true});
 })js";
 
-// Reports %1 when the present state has been painted: the browser works up to two frames ahead.
-inline constexpr auto kAwaitFrames = R"js(
-  (function wait(frames) {
-    if (frames > 0) requestAnimationFrame(() => wait(frames - 1));
-    else console.log('pelmora:frames-passed:%1');
-  })(3);
-)js";
+// Reports under the number %1 when a few frames have passed, and again when they have been painted. Scripts
+// run far ahead of the painting, so it asks for the timing of an invisible speck of text, which comes only
+// then.
+inline constexpr auto kAwaitPaint = R"js((async () => {
+  window.lastWait = %1;
+  for (let frames = 3; frames > 0; --frames) await new Promise(requestAnimationFrame);
+  if (lastWait !== %1) return;
+  console.log('pelmora:frames-passed:%1');
+
+  const speck = document.createElement('pelmora-speck');
+  let observer;
+  await new Promise(painted => {
+    setTimeout(painted, 3000);
+    observer = new PerformanceObserver(list => list.getEntries().some(entry => entry.element === speck) && painted());
+    observer.observe({type: 'element'});
+    speck.setAttribute('elementtiming', 'speck');
+    speck.style = 'position: fixed; left: 0; top: 0; color: #ffffff01; pointer-events: none';
+    speck.textContent = '.';
+    document.documentElement.append(speck);
+  }).catch(() => {});
+  observer.disconnect();
+  speck.remove();
+  console.log('pelmora:painted:%1');
+})())js";
 
 // Chromium ignores preventDefault in the body's touch listeners unless they ask otherwise.
 inline constexpr auto kHonourPreventDefault = R"js({
