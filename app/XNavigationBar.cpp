@@ -3,11 +3,9 @@
 #include "app/Events.h"
 #include "app/Navigation.h"
 #include "app/Pictures.h"
-#include "pages/home/SelectOptionPage.h"
-#include "pages/home/UserOptionPage.h"
+#include "pages/home/PickUpPage.h"
 #include "pages/shop/ShopingCarLayer.h"
 #include "pages/user/UserMainLayer.h"
-#include "store/PlaceDataManager.h"
 #include "store/ShoppingDataManager.h"
 #include "widgets/Layout.h"
 
@@ -16,11 +14,6 @@ namespace {
 constexpr float kTabCount = 4;
 constexpr float kBadgeTextWidth = 28;
 constexpr Color kBarColor{242, 242, 230, 237};
-
-XLayer* pickUpPage() {
-  if (PlaceDataManager::getIntanse()->option.id.empty()) return UserOptionPage::create();
-  return SelectOptionPage::create();
-}
 
 }  // namespace
 
@@ -70,7 +63,7 @@ void XNavigationBar::menuClickCallback(XMenuNode* button, XTouchType type) {
     case BarTag::Basket:
       return navigation::replace(ShopingCarLayer::create());
     case BarTag::PickUpPoint:
-      return navigation::replace(pickUpPage());
+      return navigation::replace(PickUpPage::forStoredChoice(PickUpPage::Type::InOptionPage));
     case BarTag::UserCentre:
       return navigation::replace(engine::make<UserMainLayer>());
   }

@@ -1,9 +1,10 @@
-// Not built yet: an empty page.
+// The list of pick-up points as the tab bar's page.
 #pragma once
 
-#include "app/XBarActivity.h"
+#include "pages/home/PickUpPage.h"
 
-class SelectOptionPage : public XBarActivity {
+class SelectOptionPage : public PointListPage {
  public:
   static SelectOptionPage* create() { return engine::make<SelectOptionPage>(); }
+  SelectOptionPage() : PointListPage(Type::InOptionPage) {}
 };

@@ -1,9 +1,10 @@
-// Not built yet: an empty page.
+// The area chooser as the home header, the checkout and the user centre open it.
 #pragma once
 
-#include "app/XBarActivity.h"
+#include "pages/home/PickUpPage.h"
 
-class UserOptionManagerLayer : public XBarActivity {
+class UserOptionManagerLayer : public AreaChooserPage {
  public:
   static UserOptionManagerLayer* create() { return engine::make<UserOptionManagerLayer>(); }
+  UserOptionManagerLayer() : AreaChooserPage(Type::InOptionManager) {}
 };

@@ -1,9 +1,10 @@
-// Not built yet: an empty page.
+// The area chooser as the tab bar's page.
 #pragma once
 
-#include "app/XBarActivity.h"
+#include "pages/home/PickUpPage.h"
 
-class UserOptionPage : public XBarActivity {
+class UserOptionPage : public AreaChooserPage {
  public:
   static UserOptionPage* create() { return engine::make<UserOptionPage>(); }
+  UserOptionPage() : AreaChooserPage(Type::InOptionPage) {}
 };
