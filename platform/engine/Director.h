@@ -52,6 +52,8 @@ class Director {
   void shutDown();
   bool isAnimating() const { return animating_ && !ended_; }
   bool hasEnded() const { return ended_; }
+  // Whether any work waits for the next drawing pass.
+  bool hasCommands() const { return !commands_.empty(); }
   float frameInterval() const { return frameInterval_; }
   Transform sceneToFrame() const;
 
