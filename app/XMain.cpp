@@ -1,0 +1,126 @@
+#include "app/XMain.h"
+
+#include <ctime>
+
+#include "app/Iconv.h"
+#include "app/SearchFileDir.h"
+#include "bridge/ShareSDKSet.h"
+#include "bridge/SystemJNI.h"
+#include "net/XHttp.h"
+#include "net/XReadJson.h"
+#include "platform/engine/Director.h"
+#include "store/AddressDataManager.h"
+#include "store/DataManager.h"
+#include "store/ShoppingDataManager.h"
+#include "widgets/XToast.h"
+
+namespace {
+
+constexpr int kUnionPay = 2;
+
+DataManager& loginFile() { return *DataManager::getIntanse(); }
+ShoppingDataManager& basket() { return *ShoppingDataManager::getIntanse(); }
+SystemJNI& host() { return *SystemJNI::getInstance(); }
+
+}  // namespace
+
+XMain* XMain::getInstance() {
+  if (!m_sMain) {
+    m_sMain = new XMain;
+    SearchFileDir::buildPath(XHttp::pictureCacheFolder());
+    DataManager::getIntanse();
+    ShoppingDataManager::getIntanse();
+    m_sMain->UserLogin();
+  }
+  return m_sMain;
+}
+
+void XMain::UserLogin() {
+  if (!getAutoLogin()) return;
+  engine::director().scheduler().runOnMainThread([this] {
+    const std::string url = XHttp::getInstance()->UserLogin(getUserName(), getPassword());
+    addMsgCallBackListener(url, /*clearOthers=*/true, /*showLoading=*/false);
+  });
+}
+
+void XMain::getInfos(const std::string& text, const std::string& /*tag*/) { loginFlag = login(text); }
+
+bool XMain::login(const std::string& text) {
+  quitSystem();
+  rapidjson::Document reply;
+  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) {
+    XToast::show("网络错误");
+    return false;
+  }
+  const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
+  if (!XReadJson::isHave(reply, "data") || !XReadJson::isHave(data, "state")) return false;
+  if (!XReadJson::getBooleanValue_json(data, "state")) {
+    XToast::show(XReadJson::getString_json(data, "message"));
+    return false;
+  }
+  setUserInfo(readUserInfo(data));
+  setUserIDInfo(readUserIDInfo(data));
+  return true;
+}
+
+void XMain::setLoginInfo(const std::string& name, const std::string& password) {
+  loginFile().setLoginInfo(name, password);
+  loginFlag = true;
+}
+
+void XMain::quitSystem() {
+  loginFlag = false;
+  if (socialLoginType != LoginType::PasswordLogin) ShareSDKSet::getInstance()->logout(socialLoginType);
+}
+
+void XMain::setAutoLogin(bool enabled) { loginFile().setAutoLogin(enabled); }
+
+bool XMain::getAutoLogin() const { return loginFile().getAutoLogin(); }
+
+const std::string& XMain::getUserName() const { return loginFile().getUserName(); }
+
+const std::string& XMain::getPassword() const { return loginFile().getPassword(); }
+
+const std::string& XMain::getVersion() const { return loginFile().getVersion(); }
+
+bool XMain::updateProfile(const rapidjson::Value& data) {
+  const rapidjson::Value& profile = XReadJson::getSubValue_json(data, "userinfo");
+  if (!XReadJson::isHave(data, "userinfo") || !profile.IsObject()) return false;
+  UserInfo updated = readUserInfo(profile);
+  updated.money = userInfo.money;
+  setUserInfo(updated);
+  return true;
+}
+
+void XMain::setUserIDInfo(const UserIDInfo& info) {
+  if (info.uid != userIdInfo.uid) AddressDataManager::getIntanse()->clear();
+  userIdInfo = info;
+}
+
+void XMain::addOrder(const OrderInfo& line) { basket().addOrder(line); }
+
+void XMain::subOrder(const std::string& id, int n) { basket().subOrder(id, n); }
+
+void XMain::removeOrder(const std::string& id) { basket().removeOrder(id); }
+
+const std::vector<OrderInfo>& XMain::getAllShopping() const { return basket().getAllShopping(); }
+
+void XMain::CallPhone(const std::string& number) { host().CallPhone(number); }
+
+float XMain::getSystemPosY() const { return host().getPosY(); }
+
+void XMain::openImages(const std::string& fileName, std::function<void(const std::string&)> callback, int width,
+                       int height) {
+  host().openImages(fileName, std::move(callback), width, height);
+}
+
+void XMain::PayOrder(const std::string& description, const std::string& amount, const std::string& tradeNumber,
+                     const std::string& notifyUrl, int payType) {
+  const bool described = payType == kUnionPay && !description.empty();
+  host().PayOrder(described ? description : "Pelmora:" + tradeNumber, Iconv::gbk2utf8("花费"), amount,
+                  tradeNumber, notifyUrl, payType);
+}
+
+long XMain::getCurrTime() { return std::time(nullptr); }
+
+void XMain::closeApp() { SearchFileDir::clearPath(engine::files().writablePath() + "Data"); }
