@@ -44,13 +44,17 @@ std::string encodeBytes(std::string_view bytes) {
   for (std::size_t start = 0; start < bytes.size(); start += 3) {
     const std::string_view group = bytes.substr(start, 3);
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < group.size(); ++i) bits |= static_cast<unsigned char>(group[i]) << (16 - 8 * i);
-    for (std::size_t i = 0; i < 4; ++i) text += i <= group.size() ? kAlphabet[bits >> (18 - 6 * i) & 63] : kPad;
+    for (std::size_t i = 0; i < group.size(); ++i)
+      bits |= static_cast<unsigned char>(group[i]) << (16 - 8 * i);
+    for (std::size_t i = 0; i < 4; ++i)
+      text += i <= group.size() ? kAlphabet[bits >> (18 - 6 * i) & 63] : kPad;
   }
   return text;
 }
 
-std::string encodeBase(const std::string& path) { return encodeBytes(engine::files().read(path).value_or("")); }
+std::string encodeBase(const std::string& path) {
+  return encodeBytes(engine::files().read(path).value_or(""));
+}
 
 std::string decodeBase(const std::string& text) { return decodeSymbols(symbolsOf(text).value_or("")); }
 

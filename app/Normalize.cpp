@@ -32,7 +32,9 @@ class Tables {
   }
 
   char withCase(unsigned ascii, unsigned flags) const {
-    const CaseTable& table = flags & kToLowerCase ? upperToLower : flags & kToUpperCase ? lowerToUpper : plain;
+    const CaseTable& table = flags & kToLowerCase   ? upperToLower
+                             : flags & kToUpperCase ? lowerToUpper
+                                                    : plain;
     return static_cast<char>(table[ascii]);
   }
   Code normalGbk(Code code, unsigned flags) const {
@@ -132,7 +134,9 @@ void appendGbk(std::string& text, Code code) {
 std::size_t utf8Length(unsigned lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 1; }
 
 bool startsWithThreeByteCharacter(std::string_view text) {
-  const auto continues = [&](std::size_t at) { return at < text.size() && (byteAt(text, at) & 0xC0) == 0x80; };
+  const auto continues = [&](std::size_t at) {
+    return at < text.size() && (byteAt(text, at) & 0xC0) == 0x80;
+  };
   return utf8Length(byteAt(text, 0)) == 3 && continues(1) && continues(2);
 }
 

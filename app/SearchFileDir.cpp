@@ -80,14 +80,17 @@ bool SearchFileDir::find_Last_mach(const std::string& name, const std::string& s
   return suffix == "*.*" || (name.size() > suffix.size() && name.ends_with(suffix));
 }
 
-int SearchFileDir::getSeparatorPos(const std::string& path) { return firstFound(path.find('\\'), path.find('/')); }
+int SearchFileDir::getSeparatorPos(const std::string& path) {
+  return firstFound(path.find('\\'), path.find('/'));
+}
 
 int SearchFileDir::getLastSeparatorPos(const std::string& path) {
   return firstFound(path.rfind('\\'), path.rfind('/'));
 }
 
 std::string SearchFileDir::getRealPath(const std::string& path) {
-  return path.find("..") == std::string::npos ? path : std::filesystem::path(path).lexically_normal().string();
+  return path.find("..") == std::string::npos ? path
+                                              : std::filesystem::path(path).lexically_normal().string();
 }
 
 std::string SearchFileDir::cmd_system(const std::string& command) {
@@ -95,7 +98,8 @@ std::string SearchFileDir::cmd_system(const std::string& command) {
   if (!pipe) return "";
   std::string printed;
   std::array<char, 1023> piece;
-  while (const std::size_t size = std::fread(piece.data(), 1, piece.size(), pipe)) printed.append(piece.data(), size);
+  while (const std::size_t size = std::fread(piece.data(), 1, piece.size(), pipe))
+    printed.append(piece.data(), size);
   pclose(pipe);
   return printed;
 }

@@ -78,7 +78,8 @@ Integer leadingInteger(std::string_view text) {
 
 std::string withDecimals(double number, int decimals) {
   std::array<char, std::numeric_limits<double>::max_exponent10 + 16> text;
-  return {text.data(), std::to_chars(text.begin(), text.end(), number, std::chars_format::fixed, decimals).ptr};
+  return {text.data(),
+          std::to_chars(text.begin(), text.end(), number, std::chars_format::fixed, decimals).ptr};
 }
 
 std::string localTime(std::time_t seconds, const char* format) {
@@ -107,7 +108,9 @@ std::string Utils::SubHanZi(const std::string& text, int limit) {
   return part.size() < text.size() ? part + "…" : part;
 }
 
-std::string Utils::SubHanZiAndLine(const std::string& text, int limit) { return fittingPart(text, limit, "\n"); }
+std::string Utils::SubHanZiAndLine(const std::string& text, int limit) {
+  return fittingPart(text, limit, "\n");
+}
 
 char Utils::getFirstNameChar(const std::string& text) {
   const unsigned char lead = text[0];
@@ -197,7 +200,9 @@ std::string Utils::UrlDecode(const std::string& text) {
   return decoded;
 }
 
-char Utils::ToHex(unsigned char value) { return static_cast<char>(value < 10 ? '0' + value : 'A' + value - 10); }
+char Utils::ToHex(unsigned char value) {
+  return static_cast<char>(value < 10 ? '0' + value : 'A' + value - 10);
+}
 
 char Utils::FromHex(unsigned char digit) {
   if (isBetween(digit, 'A', 'Z')) return static_cast<char>(digit - 'A' + 10);

@@ -109,13 +109,13 @@ void XMain::CallPhone(const std::string& number) { host().CallPhone(number); }
 
 float XMain::getSystemPosY() const { return host().getPosY(); }
 
-void XMain::openImages(const std::string& fileName, std::function<void(const std::string&)> callback, int width,
-                       int height) {
+void XMain::openImages(const std::string& fileName, std::function<void(const std::string&)> callback,
+                       int width, int height) {
   host().openImages(fileName, std::move(callback), width, height);
 }
 
-void XMain::PayOrder(const std::string& description, const std::string& amount, const std::string& tradeNumber,
-                     const std::string& notifyUrl, int payType) {
+void XMain::PayOrder(const std::string& description, const std::string& amount,
+                     const std::string& tradeNumber, const std::string& notifyUrl, int payType) {
   const bool described = payType == kUnionPay && !description.empty();
   host().PayOrder(described ? description : "Pelmora:" + tradeNumber, Iconv::gbk2utf8("花费"), amount,
                   tradeNumber, notifyUrl, payType);

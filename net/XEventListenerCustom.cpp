@@ -2,7 +2,8 @@
 
 #include "net/XHttp.h"
 
-std::unique_ptr<XEventListenerCustom> XEventListenerCustom::create(const std::string& name, Callback callback) {
+std::unique_ptr<XEventListenerCustom> XEventListenerCustom::create(const std::string& name,
+                                                                   Callback callback) {
   auto listener = std::make_unique<XEventListenerCustom>();
   return listener->init(name, std::move(callback)) ? std::move(listener) : nullptr;
 }

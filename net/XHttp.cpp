@@ -131,8 +131,10 @@ void XHttp::getInfos(const engine::HttpResponse& response) {
 std::string XHttp::getCats(const std::string& tag) { return Get_Msg("m=Product&a=cats", tag); }
 
 std::string XHttp::getGoodsList(const std::string& catid, const std::string& tag, int page) {
-  const std::string fields = andFields(
-      {{"catid", catid}, {"storeid", chosenPlace().place.id}, {"dining", "0"}, {"page", std::to_string(page)}});
+  const std::string fields = andFields({{"catid", catid},
+                                        {"storeid", chosenPlace().place.id},
+                                        {"dining", "0"},
+                                        {"page", std::to_string(page)}});
   return Get_Msg("m=Product&a=cat_pros" + fields, tag);
 }
 
@@ -206,7 +208,8 @@ std::string XHttp::addOrder(const std::string& zfway, const std::string& beizhu,
 }
 
 std::string XHttp::getMyOrder(const std::string& handled, const std::string& tag) {
-  return Get_Msg("m=Product&a=my&dining=&page=1" + andFields({{"wecha_id", uid()}, {"handled", handled}}), tag);
+  return Get_Msg("m=Product&a=my&dining=&page=1" + andFields({{"wecha_id", uid()}, {"handled", handled}}),
+                 tag);
 }
 
 std::string XHttp::removeOrder(const std::string& id, const std::string& tag) {
@@ -214,7 +217,8 @@ std::string XHttp::removeOrder(const std::string& id, const std::string& tag) {
 }
 
 std::string XHttp::removeOrder(int id) {
-  return Get_Msg("&m=Users&a=deleteOrder" + andFields({{"id", std::to_string(id)}, {"wecha_id", wechaId()}}), "");
+  return Get_Msg("&m=Users&a=deleteOrder" + andFields({{"id", std::to_string(id)}, {"wecha_id", wechaId()}}),
+                 "");
 }
 
 std::string XHttp::removePayOrder(const std::string& id, const std::string& pids, const std::string& beizhu,
@@ -250,8 +254,8 @@ std::string XHttp::getCheck(const std::string& tel, const std::string& tag) {
 
 std::string XHttp::registe(const std::string& username, const std::string& password,
                            const std::string& autocode, const std::string& tag) {
-  const std::string body =
-      form({{"username", username}, {"password", password}, {"repassword", password}, {"autocode", autocode}});
+  const std::string body = form(
+      {{"username", username}, {"password", password}, {"repassword", password}, {"autocode", autocode}});
   return Post_Msg("m=Login&a=checkreg", body + "&is_store=&thirdlogin=&qrcode=&area_id=&lid=", tag);
 }
 
@@ -264,12 +268,15 @@ std::string XHttp::registe(const std::string& openId, LoginType type, const std:
 
 std::string XHttp::forgetPassword(const std::string& tel, const std::string& autcode,
                                   const std::string& password, const std::string& tag) {
-  return Post_Msg("m=Users&a=getpwd", form({{"tel", tel}, {"autcode", autcode}, {"password", password}}), tag);
+  return Post_Msg("m=Users&a=getpwd", form({{"tel", tel}, {"autcode", autcode}, {"password", password}}),
+                  tag);
 }
 
 std::string XHttp::changePassword(const std::string& oldPassword, const std::string& newPassword) {
-  const std::string body = form(
-      {{"uid", uid()}, {"password", oldPassword}, {"newpassword", newPassword}, {"renewpassword", newPassword}});
+  const std::string body = form({{"uid", uid()},
+                                 {"password", oldPassword},
+                                 {"newpassword", newPassword},
+                                 {"renewpassword", newPassword}});
   return Post_Msg("m=Login&a=resetpwd", body + "&tel=&autcode=", "");
 }
 
@@ -294,7 +301,9 @@ std::string XHttp::changeUserInfo(const std::string& sex, const std::string& qq,
 
 // Addresses.
 
-std::string XHttp::getMyAddress() { return Get_Msg("m=Users&a=my_address" + andFields({{"uid", uid()}}), ""); }
+std::string XHttp::getMyAddress() {
+  return Get_Msg("m=Users&a=my_address" + andFields({{"uid", uid()}}), "");
+}
 
 std::string XHttp::addAddress(const std::string& address, const std::string& consignee,
                               const std::string& phone_mob, const std::string& tag) {
@@ -341,7 +350,9 @@ std::string XHttp::pictureCacheFile(const std::string& url) {
 void XHttp::getImgShow(engine::Sprite* /*sprite*/, const std::string& url) {
   if (isHaveImg(url)) return;
   pendingImages.push_back(url);
-  send({.kind = HttpRequest::Kind::Download, .url = url, .callback = std::bind_front(&XHttp::addImgComplate, this)});
+  send({.kind = HttpRequest::Kind::Download,
+        .url = url,
+        .callback = std::bind_front(&XHttp::addImgComplate, this)});
 }
 
 bool XHttp::isHaveImg(const std::string& url) const {
@@ -367,6 +378,7 @@ std::string XHttp::PostImg(const std::string& path) {
 std::string XHttp::PostImgArrary(const std::vector<std::string>& paths) {
   XWriteJson pictures;
   int position = 0;
-  for (const std::string& path : paths) pictures.addMemmber(std::to_string(++position), Iconv::encode_base64(path));
+  for (const std::string& path : paths)
+    pictures.addMemmber(std::to_string(++position), Iconv::encode_base64(path));
   return andFields({{"imageway", pictures.getJsonString()}}) + "&thumb=1&isarray=1";
 }

@@ -134,7 +134,9 @@ bool XReadJson::getBooleanValue_json(const Value& value, bool def) {
   return value.IsNull() ? def : value.IsTrue();
 }
 
-std::string XReadJson::getString_json(const Value& value) { return value.IsString() ? value.GetString() : ""; }
+std::string XReadJson::getString_json(const Value& value) {
+  return value.IsString() ? value.GetString() : "";
+}
 
 void XReadJson::getArrayString_json(const Value& value, std::vector<std::string>& out) {
   if (!value.IsArray()) return;

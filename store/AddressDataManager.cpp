@@ -40,6 +40,7 @@ void AddressDataManager::replaceData(const rapidjson::Value& data, XReadJson*, c
   if (!list) return;
   for (const rapidjson::Value& entry : *list) {
     // In this reply only a remark of "1" marks the default.
-    addresses.emplace_back(readAddressInfo(entry)).isDefault = XReadJson::getString_json(entry, "remark") == "1";
+    addresses.emplace_back(readAddressInfo(entry)).isDefault =
+        XReadJson::getString_json(entry, "remark") == "1";
   }
 }

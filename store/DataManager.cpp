@@ -21,7 +21,8 @@ bool DataManager::load() {
   if (!XReadJson::getJsonRootValue(storePath(kFile), file)) return false;
   readIfPresent(file, "UserName", userName);
   readIfPresent(file, "Version", version);
-  if (XReadJson::isHave(file, "Password")) password = openPassword(XReadJson::getString_json(file, "Password"));
+  if (XReadJson::isHave(file, "Password"))
+    password = openPassword(XReadJson::getString_json(file, "Password"));
   if (XReadJson::isHave(file, "AutoLogin")) autoLogin = XReadJson::getBooleanValue_json(file, "AutoLogin");
   return true;
 }

@@ -67,7 +67,9 @@ void PlaceDataManager::setStartTime(const std::string& time) {
   std::tie(startHour, startMinute) = hourAndMinute(time);
 }
 
-void PlaceDataManager::setEndTime(const std::string& time) { std::tie(endHour, endMinute) = hourAndMinute(time); }
+void PlaceDataManager::setEndTime(const std::string& time) {
+  std::tie(endHour, endMinute) = hourAndMinute(time);
+}
 
 bool PlaceDataManager::isWorking() const {
   const std::time_t seconds = std::time(nullptr);

@@ -20,7 +20,8 @@ using Rows = std::vector<std::vector<Code>>;
 
 Mapping gbkToUtf16() {
   const iconv_t converter = iconv_open("UTF-16BE", "GBK");
-  if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("the C library cannot convert GBK");
+  if (converter == reinterpret_cast<iconv_t>(-1))
+    throw std::runtime_error("the C library cannot convert GBK");
   Mapping mapping;
   for (Code gbk = 0x8140; gbk <= 0xFEFE; ++gbk) {
     char pair[] = {static_cast<char>(gbk >> 8), static_cast<char>(gbk)};
@@ -47,7 +48,8 @@ Rows traditionalToSimplified(const Mapping& toUtf16) {
   for (const auto& [gbk, utf16] : toUtf16) {
     icu::UnicodeString text(static_cast<char16_t>(utf16));
     simplifier->transliterate(text);
-    if (text.length() == 1 && text[0] != utf16 && toGbk.contains(text[0])) pairs.push_back({gbk, toGbk[text[0]]});
+    if (text.length() == 1 && text[0] != utf16 && toGbk.contains(text[0]))
+      pairs.push_back({gbk, toGbk[text[0]]});
   }
   return pairs;
 }
@@ -67,7 +69,8 @@ Rows runsOf(const Mapping& mapping) {
 }
 
 void writeTable(std::ostream& out, const char* type, const char* name, const Rows& rows) {
-  out << "\nstd::span<const " << type << "> " << name << "() {\n  static constexpr " << type << " rows[] = {\n";
+  out << "\nstd::span<const " << type << "> " << name << "() {\n  static constexpr " << type
+      << " rows[] = {\n";
   for (const auto& row : rows) {
     out << "      {";
     for (const Code code : row) out << "0x" << std::hex << code << ',';
