@@ -21,9 +21,12 @@ inline constexpr Color kMutedText{137, 137, 137};
 inline constexpr Color kFaintText{160, 160, 160};
 
 // Lines and backgrounds, from the darkest.
+inline constexpr Color kOutline{166, 166, 166};
 inline constexpr Color kBorder{204, 204, 204};
 inline constexpr Color kHairline{225, 225, 225};
 inline constexpr Color kBackdrop{239, 239, 239};
+// What dims the page under a dialog.
+inline constexpr Color kVeil = kBlack.withAlpha(80);
 
 inline constexpr float kMargin = 20;
 inline constexpr float kBarHeight = 90;
