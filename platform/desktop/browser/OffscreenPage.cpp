@@ -53,6 +53,7 @@ OffscreenPage::OffscreenPage(QWebEngineProfile& profile, DocumentStore& document
   installScripts();
 
   loadStarter_.setSingleShot(true);
+  quiet_.setSingleShot(true);
   touchTimeout_.setInterval(kTouchLimit);
   connect(&loadStarter_, &QTimer::timeout, this, [this] { page_.load(address_); });
   connect(&touchTimeout_, &QTimer::timeout, this, &OffscreenPage::touchHandled);
@@ -107,7 +108,7 @@ void OffscreenPage::loadingChanged(const QWebEngineLoadingInfo& info) {
 void OffscreenPage::evaluate(const std::string& script) {
   if (load_ != Load::Done) return waitingScripts_.append(QString::fromStdString(script));
   page_.runJavaScript(QString::fromStdString(script));
-  awaitPaint();
+  awaitAnswer();
 }
 
 void OffscreenPage::setCallbackScheme(const std::string& scheme) {
@@ -152,7 +153,7 @@ void OffscreenPage::resize(engine::Size pixels) {
   view_.resize(size);
   view_.show();
   applyZoom();
-  awaitPaint();
+  awaitAnswer();
 }
 
 void OffscreenPage::applyZoom() { page_.setZoomFactor(view_.width() / kCssWidth); }
@@ -162,7 +163,7 @@ void OffscreenPage::touch(engine::TouchPhase phase, engine::Vec2 point) {
   QQuickItem* item = inputItem();
   if (!item) return touchHandled();
   sendTouch(*item, phase, inViewUnits(point));
-  awaitPaint();
+  awaitAnswer();
 }
 
 void OffscreenPage::touchHandled() {
@@ -175,7 +176,7 @@ void OffscreenPage::scroll(engine::Vec2 point, float distance) {
   QQuickItem* item = inputItem();
   if (!item) return;
   sendWheel(*item, inViewUnits(point), distance / view_.devicePixelRatio());
-  awaitPaint();
+  awaitAnswer();
 }
 
 QQuickItem* OffscreenPage::inputItem() const {
@@ -187,21 +188,27 @@ QPointF OffscreenPage::inViewUnits(engine::Vec2 pixels) const {
   return QPointF{pixels.x, pixels.y} / view_.devicePixelRatio();
 }
 
+// Only the app's own requests renew the patience, or a page that reloads itself would be busy for ever.
+void OffscreenPage::awaitAnswer() {
+  patience_.setRemainingTime(kAnswerLimit);
+  awaitPaint();
+}
+
 void OffscreenPage::awaitPaint() {
   if (!surface_) return;
   awaitingPaint_ = true;
-  patience_.setRemainingTime(kAnswerLimit);
   page_.runJavaScript(QString{scripts::kAwaitPaint}.arg(++lastWait_), kOurWorld);
 }
 
 void OffscreenPage::caughtUp() {
   awaitingPaint_ = false;
-  quiet_.setRemainingTime(kQuietTime);
-  if (load_ == Load::Done) patience_.setRemainingTime(kMotionLimit);
+  quiet_.start(kQuietTime);
+  motion_.setRemainingTime(kMotionLimit);
 }
 
 bool OffscreenPage::isBusy() const {
-  return !patience_.hasExpired() && (load_ != Load::Done || awaitingPaint_ || !quiet_.hasExpired());
+  const bool moving = quiet_.isActive() && !motion_.hasExpired();
+  return !patience_.hasExpired() && (load_ != Load::Done || awaitingPaint_ || moving);
 }
 
 // Chromium draws in a child of the view, and makes a new one whenever another process takes over the page.
@@ -216,7 +223,7 @@ void OffscreenPage::watchSurface() {
 
 void OffscreenPage::repainted() {
   pictureIsStale_ = true;
-  quiet_.setRemainingTime(kQuietTime);
+  quiet_.start(kQuietTime);
   observer_.repainted();
 }
 

@@ -43,6 +43,7 @@ class OffscreenPage : public QObject, public engine::WebPage {
   void applyZoom();
   void logged(const QString& line);
   void refused(const QUrl& address);
+  void awaitAnswer();
   void awaitPaint();
   void caughtUp();
   void touchHandled();
@@ -65,7 +66,8 @@ class OffscreenPage : public QObject, public engine::WebPage {
   int lastWait_ = 0;
   bool awaitingPaint_ = false;
   QDeadlineTimer patience_;
-  QDeadlineTimer quiet_;
+  QDeadlineTimer motion_;
+  QTimer quiet_;
 
   QPointer<QQuickWidget> surface_;
   QImage picture_;
