@@ -89,9 +89,10 @@ inline constexpr auto kScaleToFit = R"js({
       const askedWidth = picture.style.width.endsWith('px') ? picture.style.width : picture.getAttribute('width');
       if (parseFloat(askedWidth ?? picture.naturalWidth) > picture.width) picture.style.height = 'auto';
     }
-    const page = document.scrollingElement;
-    if (page && document.body && page.scrollWidth > innerWidth + 1)
-      document.body.style.zoom = (document.body.style.zoom || 1) * innerWidth / page.scrollWidth;
+    if (!document.body) return;
+    document.body.style.zoom = '';
+    const width = document.scrollingElement?.scrollWidth;
+    if (width > innerWidth + 1) document.body.style.zoom = innerWidth / width;
   };
   addEventListener('DOMContentLoaded', fit);
   addEventListener('load', fit);
