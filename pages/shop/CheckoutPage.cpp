@@ -1,0 +1,64 @@
+#include "pages/shop/CheckoutPage.h"
+
+#include "app/Navigation.h"
+#include "app/XMain.h"
+#include "net/XReadJson.h"
+#include "pages/user/LoginLayer.h"
+#include "pages/user/UserMainLayer.h"
+#include "store/AddressDataManager.h"
+#include "widgets/Layout.h"
+#include "widgets/XScrollView.h"
+#include "widgets/XToast.h"
+
+namespace {
+
+constexpr Size kSubmitSize{200, theme::kBarHeight};
+
+}  // namespace
+
+bool CheckoutPage::requireLogin() {
+  if (XMain::getInstance()->isLogin()) return true;
+  XToast::show("亲，您还没登录哦");
+  navigation::push(LoginLayer::create(false, true));
+  return false;
+}
+
+void CheckoutPage::leaveForUserCentre() { navigation::restartAt(engine::make<UserMainLayer>()); }
+
+bool CheckoutPage::init(XLayer* content) {
+  if (!XBarActivity::init()) return false;
+  setLayerTitle("结算");
+  const float barTop = add(makeTotalBar(), {}, theme::kBarZ)->height();
+  bodyScroll = add(XScrollView::create({width(), bodySize().height - barTop}), {0, barTop});
+  bodyScroll->addSpriteNames(content);
+  return true;
+}
+
+XLayer* CheckoutPage::makeTotalBar() {
+  XLayer* totalBar = ui::box({width(), theme::kBarHeight}, theme::kInk);
+  totalLabel = totalBar->add(ui::label("总价：¥0", 38, theme::kOrange),
+                             {theme::kMargin, totalBar->centre().y}, anchor::kLeft);
+  XLayer* submit = ui::box(kSubmitSize, theme::kOrange);
+  submit->add(ui::label("提交订单", 34), submit->centre());
+  totalBar->add(ui::rowButton(submit, listener(&CheckoutPage::menuPassClickCallback)), {width(), 0},
+                anchor::kBottomRight);
+  return totalBar;
+}
+
+void CheckoutPage::showTotal(const std::string& text) {
+  ui::setFittedText(*totalLabel, text, width() - kSubmitSize.width - 2 * theme::kMargin);
+}
+
+void CheckoutPage::menuPassClickCallback(XMenuNode*, XTouchType type) {
+  // The loading overlay comes a frame too late to stop a second tap.
+  if (type != XTouchType::Tap || isWaiting() || !requireLogin()) return;
+  if (!AddressDataManager::getIntanse()->selectedAddress()) return XToast::show("亲，您还没有收货地址哦");
+  if (!hasPayType()) return XToast::show("亲，请选择付款方式");
+  sendOrder();
+}
+
+void CheckoutPage::replaceData(const rapidjson::Value& data, XReadJson*, const std::string&) {
+  if (!XReadJson::getBooleanValue_json(data, "state")) return;
+  XToast::show(XReadJson::getString_json(data, "message"));
+  orderAccepted(data);
+}
