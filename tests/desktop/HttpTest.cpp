@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <openssl/x509v3.h>
+
+#include <thread>
+
+#include "platform/desktop/CurlClient.h"
+#include "tools/demo-shop/DemoShop.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+// Runs a server on loopback, for what the demo shop does not do: redirects, kept connections and TLS.
+class Serving {
+ public:
+  explicit Serving(httplib::Server& server)
+      : server_(server.set_keep_alive_timeout(1)),
+        port_(server.bind_to_any_port("127.0.0.1")),
+        thread_([&server] { server.listen_after_bind(); }) {
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~Serving() { server_.stop(); }
+
+  std::string url(const std::string& path, const std::string& scheme = "http") const {
+    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  httplib::Server& server_;
+  int port_;
+  std::jthread thread_;
+};
+
+class Http : public testing::Test {
+ protected:
+  // A hang ends with the test's time-out.
+  static void waitUntil(const std::function<bool()>& condition) {
+    while (!condition()) std::this_thread::sleep_for(1ms);
+  }
+  std::vector<HttpResponse> take(std::size_t count) {
+    std::vector<HttpResponse> taken;
+    waitUntil([&] {
+      std::ranges::move(client->takeFinished(), std::back_inserter(taken));
+      return taken.size() >= count;
+    });
+    EXPECT_EQ(taken.size(), count);
+    return taken;
+  }
+  HttpResponse fetch(HttpRequest request) {
+    client->send(std::move(request));
+    return take(1).front();
+  }
+  HttpResponse get(const std::string& url) { return fetch({.url = url}); }
+
+  demo::DemoShop shop;
+  std::unique_ptr<engine::HttpClient> client = desktop::makeHttpClient();
+};
+
+TEST_F(Http, CarriesAnyBytesBothWaysAndAnErrorStatusIsStillAnAnswer) {
+  const std::string bytes("a=\0\xff&b", 6);
+  shop.replaceNext("addOrder", bytes, 500);
+  const HttpResponse response = fetch({.method = HttpRequest::Method::Post,
+                                       .url = shop.baseUrl() + "a=addOrder",
+                                       .body = "x" + bytes,
+                                       .tag = "7"});
+
+  EXPECT_TRUE(response.succeeded);
+  EXPECT_EQ(response.status, 500);
+  EXPECT_EQ(response.body, bytes);
+  EXPECT_EQ(response.request.tag, "7");
+  EXPECT_EQ(shop.requests().at(0).method, "POST");
+  EXPECT_EQ(shop.requests().at(0).body, "x" + bytes);
+  EXPECT_EQ(client->underWay(), 0);
+}
+
+TEST_F(Http, WhatIsNoWebUrlFailsWithoutBeingFetched) {
+  const std::string page = shop.serve("/page", "text");
+  const std::string urls[]{"",
+                           "http://",
+                           "file:///etc/passwd",
+                           page.substr(page.find("127")),
+                           "ftp" + page.substr(4),
+                           page + "\r\nHost: other",
+                           page + '\0' + ".png"};
+  for (const std::string& url : urls) EXPECT_FALSE(get(url).succeeded) << url;
+  EXPECT_THAT(shop.requests(), testing::IsEmpty());
+}
+
+TEST_F(Http, ABrokenSilentOrOversizedAnswerFailsWithNoBody) {
+  const std::string url = shop.serve("/page", std::string(1000, 'x'));
+  client = desktop::makeHttpClient({.bodyBytes = 1000});
+  EXPECT_TRUE(get(url).succeeded);
+  shop.cutOffNext("/page");
+  std::vector failures{get(url), get(shop.serve("/large", std::string(1001, 'x')))};
+  client = desktop::makeHttpClient({.silence = 200ms});
+  shop.holdNext("/page");
+  failures.push_back(get(url));
+
+  for (const HttpResponse& response : failures) {
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_EQ(response.body, "");
+  }
+}
+
+TEST_F(Http, AReplyOvertakesWaitingDownloadsWhichAllArriveLater) {
+  constexpr std::size_t kDownloads = 10;
+  client = desktop::makeHttpClient({.downloadsAtOnce = 2});
+  const std::string picture = shop.serve("/picture", "pixels");
+  shop.holdNext("/picture");
+  shop.holdNext("/picture");
+  for (std::size_t i = 0; i < kDownloads; ++i)
+    client->send({.kind = HttpRequest::Kind::Download, .url = picture});
+  waitUntil([&] { return shop.requests().size() >= 2; });
+
+  EXPECT_EQ(get(shop.serve("/reply", "first")).body, "first");
+  EXPECT_EQ(client->underWay(), kDownloads);
+  shop.release("/picture");
+  EXPECT_THAT(take(kDownloads), testing::Each(testing::Field(&HttpResponse::body, "pixels")));
+}
+
+TEST_F(Http, QuittingDoesNotWaitForRequestsUnderWay) {
+  client = desktop::makeHttpClient({.silence = 24h});
+  shop.holdNext("/page");
+  client->send({.url = shop.serve("/page", ""), .callback = [](auto&) { ADD_FAILURE(); }});
+  waitUntil([&] { return !shop.requests().empty(); });
+  client.reset();
+}
+
+TEST_F(Http, LoopbackBypassesTheProxy) {
+  setenv("http_proxy", "http://127.0.0.1:1", true);
+  setenv("no_proxy", "example.org", true);
+  client = desktop::makeHttpClient();
+  EXPECT_EQ(get(shop.serve("/page", "direct")).body, "direct");
+}
+
+TEST_F(Http, FollowsRedirectsButNotToFilesNorForEver) {
+  httplib::Server server;
+  server.Get("/to",
+             [](const auto& request, auto& reply) { reply.set_redirect(request.get_param_value("url")); });
+  server.Get("/loop", [](const auto&, auto& reply) { reply.set_redirect("/loop"); });
+  const Serving serving(server);
+
+  EXPECT_EQ(get(serving.url("/to?url=" + shop.serve("/page", "arrived"))).body, "arrived");
+  EXPECT_FALSE(get(serving.url("/to?url=file:///etc/passwd")).succeeded);
+  EXPECT_FALSE(get(serving.url("/loop")).succeeded);
+  client.reset();
+}
+
+// Only a request on a reused connection is ever repeated silently.
+TEST_F(Http, APostNeverTravelsOnAUsedConnection) {
+  httplib::Server server;
+  const auto tellPort = [](const httplib::Request& request, httplib::Response& reply) {
+    reply.set_content(std::to_string(request.remote_port), "text/plain");
+  };
+  server.Get("/", tellPort).Post("/", tellPort);
+  const Serving serving(server);
+
+  const std::string keptPort = get(serving.url("/")).body;
+  const HttpResponse posted = fetch({.method = HttpRequest::Method::Post, .url = serving.url("/")});
+  EXPECT_EQ(posted.status, 200);
+  EXPECT_NE(posted.body, keptPort);
+  client.reset();
+}
+
+TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), std::chrono::seconds(1h).count());
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  httplib::SSLServer server(certificate.get(), key.get());
+  const Serving serving(server);
+
+  httplib::Client trusting(serving.url("", "https"));
+  trusting.enable_server_certificate_verification(false);
+  ASSERT_TRUE(trusting.Get("/"));
+  EXPECT_FALSE(get(serving.url("/", "https")).succeeded);
+}
+
+}  // namespace
