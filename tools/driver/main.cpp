@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,6 +30,10 @@ int complain(const std::string& reason, int exitCode) {
 }
 
 void drive(desktop::Options options, std::istream& script) {
+  // Outside a desktop session there is no such folder, and Qt would say so on every run.
+  const driver::TemporaryFolder sessionFolder;
+  setenv("XDG_RUNTIME_DIR", sessionFolder.path().c_str(), /*replace=*/false);
+
   std::optional<demo::DemoShop> shop;
   if (options.server.empty()) options.server = shop.emplace().baseUrl();
   std::optional<driver::TemporaryFolder> folder;
