@@ -87,8 +87,7 @@ void QtCanvas::drawShape(const engine::Shape& shape, const Transform& toFrame) {
 }
 
 void QtCanvas::drawPixels(const engine::PixelView& view, const Rect& rect, const Transform& toFrame) {
-  const QImage source(reinterpret_cast<const uchar*>(view.pixels), view.width, view.height,
-                      view.pixelsPerRow * qsizetype{sizeof(QRgb)}, QImage::Format_RGB32);
+  const QImage source = toQt(view);
   const QRect area = snap(toQt(toFrame.apply(rect)));
   const QRect shown = area & clip();
   if (source.isNull() || area.isEmpty() || shown.isEmpty()) return;
