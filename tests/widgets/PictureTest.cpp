@@ -1,0 +1,63 @@
+#include "app/Pictures.h"
+#include "tests/support/SceneTest.h"
+#include "widgets/XDrawNode.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Pictures : public SceneTest {
+ protected:
+  // A shipped picture of 240 × 190, at an address of the shop.
+  std::string serve(const std::string& path) {
+    return shop.serve(path, *engine::files().read(pictures::kLogo));
+  }
+  XDrawNode* add(const std::string& url) { return scene()->add(XDrawNode::create(url, true)); }
+};
+
+TEST_F(Pictures, OneDownloadServesEveryNodeAndKeepsTheSizeThatEachWasGiven) {
+  const std::string url = serve("/logo.png");
+  XDrawNode* sized = add(url);
+  sized->setImgSize({300, 200});
+  XDrawNode* natural = add(url);
+  XDrawNode* limited = add(url);
+  limited->setMaxSize({120, 0});
+  add(url)->removeFromParent();
+  EXPECT_EQ(sized->frame().size, (Size{300, 200}));
+  settle();
+
+  EXPECT_TRUE(sized->hasTexture());
+  EXPECT_EQ(sized->frame().size, (Size{300, 200}));
+  EXPECT_EQ(natural->frame().size, (Size{240, 190}));
+  EXPECT_EQ(limited->frame().size, (Size{120, 190}));
+  EXPECT_TRUE(add(url)->hasTexture());
+  EXPECT_THAT(shop.requests(), SizeIs(1));
+}
+
+TEST_F(Pictures, AChangedPictureKeepsItsPlaceAndIgnoresTheOneBefore) {
+  XDrawNode* node = add(shop.serve("/first.png", *engine::files().read(pictures::kBadge)));
+  node->setImgSize({120, 95});
+  node->changImg(serve("/second.png"));
+  settle();
+  EXPECT_EQ(node->getContentSize(), (Size{240, 190}));
+  EXPECT_EQ(node->frame().size, (Size{120, 95}));
+}
+
+TEST_F(Pictures, WhatCannotBeShownLeavesTheNodeEmptyAtItsSize) {
+  for (const std::string& url : {serve("/moving.gif"), shop.serve("/empty.png", ""),
+                                 shop.serve("/bad.png", "rubbish"), shop.serve("/gone.png", "", 404)}) {
+    XDrawNode* node = add(url);
+    node->setImgSize({300, 200});
+    settle();
+    EXPECT_FALSE(node->hasTexture()) << url;
+    EXPECT_EQ(node->frame().size, (Size{300, 200})) << url;
+  }
+}
+
+TEST_F(Pictures, AMissingShippedFileSendsNoRequest) {
+  show(XDrawNode::create(shop.origin() + "/missing.png", false));
+  EXPECT_THAT(shop.requests(), IsEmpty());
+}
+
+}  // namespace
