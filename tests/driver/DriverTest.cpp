@@ -3,12 +3,15 @@
 #include <sstream>
 
 #include "app/Pictures.h"
+#include "app/XMain.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
+#include "tests/support/AppTest.h"
 #include "tests/support/SceneTest.h"
 #include "tools/driver/Script.h"
+#include "widgets/XEditBox.h"
 #include "widgets/XToast.h"
 
 namespace {
@@ -104,6 +107,13 @@ TEST_F(Driving, TapsTheNthMatchFromTheTopScrolledClearOfBars) {
   EXPECT_THAT(failureOf("tap 最后"), HasSubstr("stays covered"));
 }
 
+TEST_F(Driving, AnEditBoxAnswersToItsPlaceholderWhateverItHolds) {
+  XEditBox* box = show(XEditBox::create("备注", Size{300, 60}, "Arial", kWhite, 30), {360, 640});
+  fill("备注", "请放在门口的鞋柜上，不要按门铃，家里有小孩在睡觉");
+  fill("备注", "谢谢");
+  EXPECT_EQ(box->getText(), "谢谢");
+}
+
 TEST_F(Driving, ASlowReplyTakesNoTimeOnTheClock) {
   const std::string url = shop.serve("/slow", "late");
   shop.delayNext("/slow", std::chrono::milliseconds(300));
@@ -124,6 +134,17 @@ TEST_F(Driving, SettlesWithoutAHeldReply) {
   EXPECT_EQ(body, "");
   releaseReply("/held");
   EXPECT_EQ(body, "at last");
+}
+
+using Restart = AppTest;
+
+TEST_F(Restart, MeetsTheSameDataFolderAndShop) {
+  signIn();
+  XMain::getInstance()->setAutoLogin(true);
+  const std::string loginAction = shop.requests().back().action;
+  EXPECT_TRUE(afterRestart("wait 2\nexpect 时令水果"));
+  EXPECT_EQ(shop.requests(loginAction).size(), 2);
+  EXPECT_FALSE(afterRestart("expect 时令水果"));
 }
 
 TEST(DriveProgram, RunsFromTheLaunchPictureAndStopsAtTheFirstFailure) {

@@ -9,7 +9,6 @@
 #include "platform/desktop/Host.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Http.h"
-#include "platform/engine/TextField.h"
 #include "platform/engine/Web.h"
 #include "tools/driver/Reach.h"
 
@@ -144,15 +143,8 @@ std::vector<std::string> Driver::shownTexts() const {
 
 std::vector<Item> Driver::matches(const std::string& name) const {
   std::vector<Item> items = shownItems();
-  std::erase_if(items, [&](const Item& item) { return !isNamed(item, name); });
+  std::erase_if(items, [&](const Item& item) { return !item.isNamed(name); });
   return items;
-}
-
-bool Driver::isNamed(const Item& item, const std::string& name) const {
-  const auto* field = dynamic_cast<const engine::TextField*>(item.node);
-  if (item.text == name || !field) return item.text == name;
-  const bool editing = field->getPlaceholder().empty() && field == lastTapped_.get();
-  return name == (editing ? lastTappedName_ : field->getPlaceholder());
 }
 
 Item Driver::match(const std::string& name, int nth) const {
@@ -208,10 +200,7 @@ void Driver::pressAndLift(Vec2 point) {
 
 void Driver::tapWithoutSettling(const std::string& name, int nth) {
   beginAction();
-  const Vec2 point = reach(name, nth);
-  lastTapped_ = match(name, nth).node;
-  lastTappedName_ = name;
-  pressAndLift(point);
+  pressAndLift(reach(name, nth));
 }
 
 void Driver::backWithoutSettling() {

@@ -88,14 +88,10 @@ class Driver {
   void step(float seconds);
   bool isBusy() const;
   void waitUntilIdle();
-  bool isNamed(const Item& item, const std::string& name) const;
 
   std::vector<desktop::HostCall> hostLog_;
   std::ptrdiff_t callsBeforeAction_ = 0;
   std::function<std::size_t()> excusedRequests_ = [] { return 0; };
-  // An edit box drops its placeholder while it is edited, but keeps answering to that name.
-  engine::Weak<engine::Node> lastTapped_;
-  std::string lastTappedName_;
   // Last, because the app may still call the host while it shuts down.
   desktop::Runtime runtime_;
 };

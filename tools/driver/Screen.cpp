@@ -7,10 +7,10 @@
 
 #include "app/XLayer.h"
 #include "app/XLayerManager.h"
-#include "platform/engine/ClipNode.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TextField.h"
+#include "widgets/XEditBox.h"
 
 namespace driver {
 namespace {
@@ -34,16 +34,18 @@ std::vector<Node*> frontAndOverlays() {
   return roots;
 }
 
-// A field's own frame is that of its text, which may be empty or longer than the strip that shows it.
-engine::Rect frameOf(const engine::TextField& field) {
-  const auto* strip = dynamic_cast<const engine::ClipNode*>(field.getParent());
-  return strip ? strip->sceneFrame() : field.sceneFrame();
+// A field's own frame is only that of its text, and it drops its placeholder while its box is edited.
+Item itemOfField(engine::TextField& field) {
+  for (Node* above = field.getParent(); above; above = above->getParent()) {
+    if (const auto* box = dynamic_cast<XEditBox*>(above)) {
+      return {Item::Kind::Label, &field, box->sceneFrame(), field.getText(), box->getPlaceholder()};
+    }
+  }
+  return {Item::Kind::Label, &field, field.sceneFrame(), field.getText(), field.getPlaceholder()};
 }
 
 std::optional<Item> itemOf(Node* node) {
-  if (const auto* field = dynamic_cast<engine::TextField*>(node)) {
-    return Item{Item::Kind::Label, node, frameOf(*field), field->getText()};
-  }
+  if (auto* field = dynamic_cast<engine::TextField*>(node)) return itemOfField(*field);
   if (const auto* label = dynamic_cast<engine::Label*>(node); label && !label->getText().empty()) {
     return Item{Item::Kind::Label, node, node->sceneFrame(), label->getText()};
   }

@@ -1,6 +1,7 @@
 // Reads the scene as a customer sees it: the labels and pictures of the page or pop-up in front.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,11 @@ struct Item {
 
   Kind kind;
   engine::Node* node;
-  engine::Rect frame;  // In the scene.
-  std::string text;    // A label's text, or a picture's file name.
+  engine::Rect frame;                      // In the scene.
+  std::string text;                        // A label's text, or a picture's file name.
+  std::optional<std::string> placeholder;  // An edit box's, whatever it shows just now.
+
+  bool isNamed(const std::string& name) const { return text == name || placeholder == name; }
 };
 
 // The page or pop-up in front; the whole scene while there is none.
