@@ -219,13 +219,17 @@ TEST_F(WebViewTest, NoPageReachesALocalFile) {
   }
 }
 
-TEST_F(WebViewTest, APageThatNeverStandsStillSettlesAndTheAppCanEndDuringALoad) {
+TEST_F(WebViewTest, APageThatNeverStandsStillSettles) {
   showHtml("<body><script>setInterval(() => document.body.innerText = Math.random(), 10)</script>");
   EXPECT_EQ(loads.size(), 1u);
+}
 
+TEST_F(WebViewTest, APageShowsWhileItsPictureLoadsAndTheAppCanEndMeanwhile) {
   shop.holdNext("pro_info");
-  view->loadUrl(shop.baseUrl() + "m=Product&a=pro_info&id=1");
-  waitUntil([&] { return !shop.requests("pro_info").empty(); });
+  view->loadHtml(kStripes + "<img src='" + shop.baseUrl() + "m=Product&a=pro_info&id=1'>", "");
+  view->setContentSize(kViewSize);
+  waitUntil([&] { return colorAt({360, 805}) == kRed; });
+  EXPECT_THAT(loads, IsEmpty());
   EXPECT_TRUE(engine::director().backend().browser->isBusy());
 }
 

@@ -58,10 +58,6 @@ OffscreenPage::OffscreenPage(QWebEngineProfile& profile, DocumentStore& document
   connect(&loadStarter_, &QTimer::timeout, this, [this] { page_.load(address_); });
   connect(&touchTimeout_, &QTimer::timeout, this, &OffscreenPage::touchHandled);
   connect(&page_, &QWebEnginePage::loadingChanged, this, &OffscreenPage::loadingChanged);
-  connect(&page_, &QWebEnginePage::urlChanged, this, [this] {
-    watchSurface();
-    applyZoom();
-  });
 }
 
 OffscreenPage::~OffscreenPage() {
@@ -125,6 +121,7 @@ void OffscreenPage::installScripts() {
   QWebEngineScriptCollection& installed = page_.scripts();
   installed.clear();
   installed.insert(startScript(scripts::kHonourPreventDefault, QWebEngineScript::MainWorld));
+  installed.insert(startScript(scripts::kReportCreation));
   installed.insert(startScript(scripts::kReportTouches));
   installed.insert(startScript(scripts::kOpenNoWindows));
   installed.insert(startScript(QString{scripts::kCatchCallbacks}.arg(callbackScheme_)));
@@ -132,12 +129,21 @@ void OffscreenPage::installScripts() {
 }
 
 void OffscreenPage::logged(const QString& line) {
-  if (line.startsWith(scripts::kNavigated)) refused(QUrl{line.mid(qstrlen(scripts::kNavigated))});
+  if (line == scripts::kCreated)
+    documentCreated();
+  else if (line.startsWith(scripts::kNavigated))
+    refused(QUrl{line.mid(qstrlen(scripts::kNavigated))});
   // Some touches cause no event in the page, such as the first short moves.
   else if (line == scripts::kTouched || line == scripts::kFramesPassed + QString::number(lastWait_))
     touchHandled();
   else if (line == scripts::kPainted + QString::number(lastWait_))
     caughtUp();
+}
+
+// Chromium forgets the zoom whenever it goes to another site.
+void OffscreenPage::documentCreated() {
+  watchSurface();
+  applyZoom();
 }
 
 void OffscreenPage::refused(const QUrl& address) {

@@ -42,6 +42,7 @@ class OffscreenPage : public QObject, public engine::WebPage {
   void installScripts();
   void applyZoom();
   void logged(const QString& line);
+  void documentCreated();
   void refused(const QUrl& address);
   void awaitAnswer();
   void awaitPaint();

@@ -4,10 +4,13 @@
 
 namespace desktop::scripts {
 
+inline constexpr char kCreated[] = "pelmora:created";
 inline constexpr char kNavigated[] = "pelmora:navigated:";
 inline constexpr char kTouched[] = "pelmora:touched";
 inline constexpr char kFramesPassed[] = "pelmora:frames-passed:";
 inline constexpr char kPainted[] = "pelmora:painted:";
+
+inline constexpr auto kReportCreation = "console.log('pelmora:created')";
 
 // A navigation cancels the one before it, and the loading of the page too. So those to the callback scheme
 // (%1) are caught before they begin.
@@ -84,7 +87,9 @@ inline constexpr auto kScaleToFit = R"js({
                      :where(pre) { white-space: pre-wrap }`);
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
 
+  let fittedWidth;
   const fit = () => {
+    fittedWidth = innerWidth;
     for (const picture of document.images) {
       const askedWidth = picture.style.width.endsWith('px') ? picture.style.width : picture.getAttribute('width');
       if (parseFloat(askedWidth ?? picture.naturalWidth) > picture.width) picture.style.height = 'auto';
@@ -96,6 +101,7 @@ inline constexpr auto kScaleToFit = R"js({
   };
   addEventListener('DOMContentLoaded', fit);
   addEventListener('load', fit);
+  addEventListener('resize', () => innerWidth !== fittedWidth && fit());
 })js";
 
 }  // namespace desktop::scripts
