@@ -4,7 +4,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -24,10 +23,8 @@ class JsonText {
     key(name);
     writer.Int(value);
   }
-  void number(std::string_view name, double value) {
-    key(name);
-    writer.Double(std::isfinite(value) ? value : 0);
-  }
+  // In the shortest digits that read back as the same double, and a whole number with ".0".
+  void number(std::string_view name, double value);
   void boolean(std::string_view name, bool value) {
     key(name);
     writer.Bool(value);

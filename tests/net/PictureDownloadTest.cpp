@@ -1,0 +1,69 @@
+#include <filesystem>
+
+#include "app/Iconv.h"
+#include "net/XHttp.h"
+#include "tests/support/Disk.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PictureDownload : public SceneTest {
+ protected:
+  // Asks twice in one frame, as two nodes would, and returns what was announced.
+  std::vector<std::string> download(const std::string& url) {
+    std::vector<std::string> announced;
+    engine::EventListener listener;
+    listener.listen(XHttp::pictureEvent(url), [&](const std::string* body) { announced.push_back(*body); });
+    XHttp::getInstance()->getImgShow(nullptr, url);
+    XHttp::getInstance()->getImgShow(nullptr, url);
+    settle();
+    return announced;
+  }
+};
+
+TEST_F(PictureDownload, IsSentOnceStoredAndAnnounced) {
+  const std::string bytes("a\0b", 3);
+  const std::string url = shop.serve("/p.png", bytes);
+  std::filesystem::remove(dataFolder / "Layer");
+  EXPECT_THAT(download(url), ElementsAre(bytes));
+  EXPECT_EQ(shop.requests("/p.png").size(), 1u);
+  EXPECT_EQ(readData("Layer/http___127.0.0.1_" + std::to_string(shop.port()) + "_p.png"), bytes);
+  EXPECT_FALSE(XHttp::getInstance()->isHaveImg(url));
+}
+
+TEST_F(PictureDownload, AnErrorPageIsNeitherCachedNorAskedForAgain) {
+  for (const int status : {300, 403, 404, 500, 503}) {
+    const std::string path = "/" + std::to_string(status) + ".png";
+    const std::string url = shop.serve(path, "<html>", status);
+    EXPECT_THAT(download(url), IsEmpty()) << status;
+    download(url);
+    EXPECT_EQ(shop.requests(path).size(), 1u) << status;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dataFolder / "Layer"));
+}
+
+TEST_F(PictureDownload, AVeryLongUrlIsCachedToo) {
+  const std::string url = shop.serve("/p.png", "bytes") + "?" + std::string(400, 'x');
+  download(url);
+  EXPECT_EQ(readData("Layer/" + Iconv::URL2STR(url)), "bytes");
+}
+
+TEST_F(PictureDownload, IsAnnouncedEvenWhenTheCacheCannotBeWritten) {
+  std::filesystem::remove(dataFolder / "Layer");
+  writeData("Layer", "a file in the folder's place");
+  EXPECT_THAT(download(shop.serve("/p.png", "bytes")), ElementsAre("bytes"));
+}
+
+TEST_F(PictureDownload, NeverWritesIntoTheCachedFileItself) {
+  const std::string url = shop.serve("/p.png", "new");
+  saveFile(XHttp::pictureCacheFile(url), "old");
+  std::filesystem::create_hard_link(XHttp::pictureCacheFile(url), dataFolder / "same-file");
+  download(url);
+  EXPECT_EQ(loadFile(XHttp::pictureCacheFile(url)), "new");
+  EXPECT_EQ(readData("same-file"), "old");
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "store/DataManager.h"
+#include "store/PlaceDataManager.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+// The store as the next run would find it.
+template <class Manager>
+std::unique_ptr<Manager> reloaded() {
+  auto store = std::make_unique<Manager>();
+  store->initData();
+  return store;
+}
+
+// Runs the action while no file can grow beyond a few bytes.
+void onAFullDisk(const std::function<void()>& action) {
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tiny{4, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  action();
+  setrlimit(RLIMIT_FSIZE, &usual);
+}
+
+using LoginFile = SceneTest;
+using PlaceFile = SceneTest;
+
+TEST_F(LoginFile, AMissingOrDamagedOneIsReplacedByTheShippedDefault) {
+  const std::string shipped = readData("login.txt");
+  const std::string version = DataManager::getIntanse()->getVersion();
+  EXPECT_NE(version, "");
+  for (const char* damaged : {"", "{\"UserName\":", "[]"}) {
+    writeData("login.txt", damaged);
+    EXPECT_EQ(reloaded<DataManager>()->getVersion(), version);
+    EXPECT_EQ(readData("login.txt"), shipped);
+  }
+}
+
+TEST_F(LoginFile, KeepsThePasswordSealedAndForItsOwnerOnly) {
+  DataManager::getIntanse()->setLoginInfo("name", "secret 密码");
+  DataManager::getIntanse()->setAutoLogin(true);
+  EXPECT_THAT(readData("login.txt"),
+              MatchesRegex(R"(\{"UserName":"name","Password":"[^"]+","AutoLogin":true,"Version":"[^"]+"\})"));
+  EXPECT_THAT(readData("login.txt"), Not(HasSubstr("secret 密码")));
+  for (const char* name : {"login.txt", "login.key"}) {
+    EXPECT_EQ(fs::status(dataFolder / name).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+  EXPECT_EQ(reloaded<DataManager>()->getPassword(), "secret 密码");
+  EXPECT_TRUE(reloaded<DataManager>()->getAutoLogin());
+}
+
+TEST_F(LoginFile, AReadablePasswordIsAcceptedAndSealedByTheNextSave) {
+  writeData("login.txt", R"({"Password":"hunter two","AutoLogin":1})");
+  const auto store = reloaded<DataManager>();
+  EXPECT_EQ(store->getPassword(), "hunter two");
+  EXPECT_FALSE(store->getAutoLogin());
+  store->saveData();
+  EXPECT_THAT(readData("login.txt"), Not(HasSubstr("hunter two")));
+  EXPECT_EQ(reloaded<DataManager>()->getPassword(), "hunter two");
+}
+
+TEST_F(LoginFile, APasswordThatCannotBeOpenedReadsAsEmpty) {
+  DataManager::getIntanse()->setLoginInfo("name", "secret");
+  const std::string key = readData("login.key");
+  for (const std::string& wrongKey : {std::string(key.size(), 'k'), std::string("short")}) {
+    writeData("login.key", wrongKey);
+    EXPECT_EQ(reloaded<DataManager>()->getPassword(), "");
+    EXPECT_EQ(reloaded<DataManager>()->getUserName(), "name");
+  }
+  writeData("login.key", key);
+  writeData("login.txt", R"({"Password":"$secretbox$AAAA"})");
+  EXPECT_EQ(reloaded<DataManager>()->getPassword(), "");
+}
+
+TEST_F(LoginFile, SurvivesAFullDisk) {
+  DataManager::getIntanse()->setLoginInfo("old", "secret");
+  onAFullDisk([] { DataManager::getIntanse()->setLoginInfo("new", "other"); });
+  EXPECT_EQ(DataManager::getIntanse()->getUserName(), "new");
+  EXPECT_EQ(reloaded<DataManager>()->getUserName(), "old");
+  EXPECT_EQ(reloaded<DataManager>()->getPassword(), "secret");
+}
+
+TEST_F(PlaceFile, KeepsTheChoiceAndSurvivesAFullDisk) {
+  const std::string saved =
+      R"({"id":"2","name":"店","city":"北京","circle":"\"东\"","option_id":"9","option_name":"门口"})";
+  PlaceDataManager& store = *PlaceDataManager::getIntanse();
+  store.city = "北京";
+  store.circle = "\"东\"";
+  store.option = {"门口", "9"};
+  store.setPlaceInfo({"店", "2"});
+  EXPECT_EQ(readData("place.txt"), saved);
+
+  onAFullDisk([&] { store.setPlaceInfo({"别的店", "3"}); });
+  EXPECT_EQ(reloaded<PlaceDataManager>()->WriteToJson(), saved);
+}
+
+TEST_F(PlaceFile, WhatItLeavesOutKeepsItsInitialValue) {
+  writeData("place.txt", R"({"option_id":9})");
+  const auto store = reloaded<PlaceDataManager>();
+  EXPECT_EQ(store->option.id, "9");
+  EXPECT_EQ(store->getPlaceInfo().id, "1");
+}
+
+TEST(OpeningHours, AreReadFromTheDigitsAroundTheColon) {
+  const std::tuple<std::string, int, int> cases[] = {
+      {"8:30", 8, 30}, {"9", 9, 9}, {"0a7:x5", 7, 5}, {":", 0, 0}};
+  for (const auto& [text, hour, minute] : cases) {
+    PlaceDataManager store;
+    store.setStartTime(text);
+    EXPECT_EQ(std::pair(store.startHour, store.startMinute), std::pair(hour, minute)) << text;
+  }
+}
+
+TEST(OpeningHours, TellWhetherTheStoreIsOpenNow) {
+  PlaceDataManager store;
+  EXPECT_FALSE(store.isWorking());
+  store.setEndTime("24:00");
+  EXPECT_TRUE(store.isWorking());
+  store.setStartTime(24, 0);
+  EXPECT_FALSE(store.isWorking());
+}
+
+}  // namespace

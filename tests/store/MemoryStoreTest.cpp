@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "app/Events.h"
+#include "app/Utils.h"
+#include "net/XReadJson.h"
+#include "store/AddressDataManager.h"
+#include "store/OrderDataManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+rapidjson::Document reply(const char* text) {
+  rapidjson::Document doc;
+  doc.Parse(text);
+  return doc;
+}
+
+class AddressStore : public testing::Test {
+ protected:
+  // The ids in order, each selected one marked with a star.
+  std::string list() const {
+    std::string text;
+    for (const AddressInfo& address : store.getAddressList())
+      text += address.addr_id + (address.isDefault ? "*" : "");
+    return text;
+  }
+
+  AddressDataManager store;
+};
+
+TEST_F(AddressStore, SelectsOneAddressAtMostAndAnnouncesOnlySelections) {
+  std::vector<std::string> announced;
+  engine::EventListener listener;
+  listener.listen(events::kSelectAddress, [&] { announced.push_back(list()); });
+
+  for (const char* id : {"a", "b", "c"}) store.addAddress({id});
+  store.editAddress({.addr_id = "b", .address = "new door", .isDefault = true});
+  EXPECT_EQ(list(), "ab*c");
+  store.editAddress({.addr_id = "a"});
+  EXPECT_EQ(store.selectedAddress()->address, "new door");
+  store.removeAddress(store.selectedAddress()->addr_id);
+  EXPECT_EQ(store.selectedAddress(), nullptr);
+  store.selectAddress("a");
+  store.selectAddress("absent");
+  store.clear();
+  EXPECT_THAT(announced, ElementsAre("a*", "ab*", "abc*", "a*c", "ac"));
+}
+
+TEST_F(AddressStore, TakesItsListFromAReply) {
+  store.addAddress({"old"});
+  store.replaceData(reply(R"({"address_all":[{"addr_id":1},{"addr_id":2,"remark":"1"}]})"), nullptr, "");
+  EXPECT_EQ(list(), "12*");
+}
+
+TEST(Records, AnAddressIsTheDefaultUnlessItsRemarkIsZero) {
+  EXPECT_THAT(readAddressInfo(reply(R"({"addr_id":3,"address":"a","consignee":"c","phone_mob":"p"})")),
+              FieldsAre("3", "a", "c", "p", "", true));
+  EXPECT_FALSE(readAddressInfo(reply(R"({"remark":0})")).isDefault);
+}
+
+TEST(Records, AListedOrderAddsUpItsProducts) {
+  const auto order = readOrderListInfo(reply(R"({"id":8,"refund":1,"dining":"3","tel":"t","pupoint":"p",
+      "truename":"n","time":"1457140020","pros":[
+        {"catid":"5","count":"2","price":"3.50","pname":"葱","plogourl":"u","status":1},{"count":1,"price":0.25}]})"));
+  ASSERT_TRUE(order);
+  EXPECT_THAT(*order, FieldsAre(ElementsAre(FieldsAre("5", 2, 3.5, "葱", "u", 1), testing::_), true, "8",
+                                "7.25", "3", "订单号：8", "t", "p", "n", Utils::formatTimeToMin(1457140020)));
+  EXPECT_EQ(readOrderListInfo(reply(R"({"pros":[]})")).value().total, "0.00");
+  EXPECT_FALSE(readOrderListInfo(reply(R"({"pros":null})")));
+}
+
+TEST(DemonstrationOrders, AreMadeOnFirstUseAndCanBeChanged) {
+  OrderDataManager::getIntanse()->removeOrder("e");
+  OrderDataManager::getIntanse()->addNewOrder({"m"});
+  const OrderDataManager& store = *OrderDataManager::getIntanse();
+  std::string ids;
+  for (const OrderDataInfo& order : store.getAllShopping()) ids += order.id;
+  EXPECT_EQ(ids, "mdfghijklm");
+  EXPECT_EQ(store.getOrderNumberByID("e"), nullptr);
+
+  const std::vector<GoodsInfo>& goods = store.getOrderNumberByID("m")->goods;
+  ASSERT_EQ(goods.size(), 3u);
+  EXPECT_EQ(store.getOrderSubmit({goods[0]}), R"([{"catid":23,"count":5,"price":100.0,"spec_id":2}])");
+}
+
+}  // namespace
