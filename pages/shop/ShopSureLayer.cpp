@@ -43,6 +43,7 @@ bool ShopSureLayer::balanceCoversTotal() const {
 
 void ShopSureLayer::sendOrder() {
   if (payType == PayType::BalancePay && !balanceCoversTotal()) return XToast::show("余额不足");
+  sentPayType = payType;
   const std::string zfway = std::to_string(static_cast<int>(payType));
   addMsgCallBackListener(XHttp::getInstance()->addOrder(zfway, sureView->remark()));
 }
@@ -51,8 +52,9 @@ void ShopSureLayer::orderAccepted(const rapidjson::Value& data) {
   ShoppingDataManager::getIntanse()->clearOrder();
   const auto lines = XReadJson::getArray_json(data, "carts");
   if (!lines) return;
-  if (isOnline(payType)) {
-    handOverPayment(XReadJson::getString_json(data, "cid"), Utils::formatPrice(amountDue(*lines)), payType);
+  if (isOnline(sentPayType)) {
+    handOverPayment(XReadJson::getString_json(data, "cid"), Utils::formatPrice(amountDue(*lines)),
+                    sentPayType);
   }
   leaveForUserCentre();
 }

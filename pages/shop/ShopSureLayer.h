@@ -22,5 +22,7 @@ class ShopSureLayer : public CheckoutPage {
 
   ShopSureView* sureView = nullptr;
   PayType payType = PayType::NoPayType;
+  // That of the order under way, whatever is tapped before its reply.
+  PayType sentPayType = PayType::NoPayType;
   float basketTotal = 0;
 };

@@ -162,6 +162,15 @@ TEST_F(Checkout, AFailedOrderLeavesTheBasketAndCanBeSentAgainButOnlyOnceAtATime)
   EXPECT_EQ(hostCalls("PayOrder").size(), 1u);
 }
 
+TEST_F(Checkout, AnOrderPaidFromTheBalanceIsNotChargedAgainAfterALateChoice) {
+  openCheckoutAndChoose("使用余额");
+  tapWithoutSettling("提交订单");
+  tap("支付宝");
+  ASSERT_EQ(orders().size(), 1u);
+  EXPECT_EQ(orders()[0].field("zfway"), "3");
+  EXPECT_THAT(hostCalls("PayOrder"), IsEmpty());
+}
+
 TEST_F(Checkout, TheDeliveryRowFollowsAnEditAndADeletion) {
   openCheckout();
   shot("checkout");
