@@ -55,7 +55,7 @@ void GoodsHeadLayer::replaceHeader(const rapidjson::Value& data, XReadJson*) {
   stack.add(priceRow(product.price), kGap + theme::kMargin);
   const float textWidth = width() - 2 * theme::kMargin;
   stack.add(ui::wrappedLabel(product.description, 28, theme::kFaintText, textWidth), theme::kMargin);
-  stack.add(ui::wrappedLabel(product.name, 34, theme::kText, textWidth));
+  stack.add(ui::wrappedLabel(product.name, 34, theme::kText, textWidth), theme::kMargin);
   addCarousel(stack.top());
   carousel->addImageList(std::vector{product.logourl});
 }
