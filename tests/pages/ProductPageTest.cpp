@@ -43,6 +43,12 @@ TEST_F(ProductPage, AddsTheChosenQuantityWhichNeverFallsBelowOne) {
   EXPECT_THAT(toasts(), IsEmpty());
 }
 
+TEST_F(ProductPage, SharesTheProductByItsName) {
+  openProduct();
+  tap(pictures::kShareProduct);
+  EXPECT_THAT(hostCalls("showShareMenu").at(0).at(1), testing::HasSubstr("烟台红富士苹果"));
+}
+
 TEST_F(ProductPage, WithoutItsProductItAddsNothingAndStaysUsable) {
   for (const char* reply : {"", R"({"state":false})", R"({"state":true,"data":{"tuijian":7}})"}) {
     SCOPED_TRACE(reply);

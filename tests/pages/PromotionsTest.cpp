@@ -21,6 +21,9 @@ TEST_F(Promotions, AreListedFromTheFirstAndAskedForAtEachOpening) {
   openList();
   shot("promotions");
   EXPECT_GT(match("当季鲜果尝鲜周").frame.bottom(), match("田头直送时令菜").frame.top());
+  tap("田头直送时令菜");
+  shot("promotion");
+  back();
   back();
   openList("7");
   EXPECT_THAT(shownTexts(), testing::ElementsAre("活动"));
