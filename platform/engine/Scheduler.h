@@ -19,7 +19,7 @@ FrameTask every(float interval, std::function<void()> callback);
 
 class Scheduler {
  public:
-  // A task that is added during a frame starts in the next one.
+  // A task that another task or a queued function adds starts in the next frame.
   void add(const void* owner, std::string_view key, FrameTask task);
   void cancel(const void* owner, std::string_view key);
   void cancelAll(const void* owner);

@@ -83,7 +83,8 @@ def product_picture(font, product):
     hue, emoji = product["hue"], product["emoji"]
     plate = circle(300, 233, 186, tint(hue, 0.83, 0.55)) + circle(300, 225, 186, "#fff")
     plate += circle(300, 225, 158, tint(hue, 0.975))
-    garnish = font.image(emoji, 62, 380, 76, -18) + font.image(emoji, 542, 66, 64, 16)
+    # The opposite corner stays free for the tag that a list lays over it.
+    garnish = font.image(emoji, 62, 380, 76, -18)
     return backdrop(hue, plate + garnish + font.image(emoji, 300, 225, 244))
 
 
