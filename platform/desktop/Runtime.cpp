@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <utility>
 
 #include "app/Settings.h"
 #include "platform/desktop/CurlClient.h"
@@ -23,6 +26,14 @@ using engine::director;
 
 constexpr auto kName = "Pelmora";
 
+// Qt starts with remarks on the desktop session, and answers a display that cannot be opened with a page of
+// advice and a core dump.
+void reportOnlyFailureToStart(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type != QtFatalMsg) return;
+  std::cerr << "pelmora: cannot open the display\n";
+  std::_Exit(EXIT_FAILURE);
+}
+
 std::unique_ptr<QApplication> makeToolkit(bool headless) {
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
   // A damaged picture is the server's fault, and nothing that a customer needs to read about.
@@ -32,7 +43,10 @@ std::unique_ptr<QApplication> makeToolkit(bool headless) {
   static char program[] = "pelmora";
   static char* arguments[] = {program, nullptr};
   static int count = 1;
-  return std::make_unique<QApplication>(count, arguments);
+  const QtMessageHandler usual = qInstallMessageHandler(reportOnlyFailureToStart);
+  auto toolkit = std::make_unique<QApplication>(count, arguments);
+  qInstallMessageHandler(usual);
+  return toolkit;
 }
 
 void setFolders(const Options& options) {

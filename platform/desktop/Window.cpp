@@ -20,6 +20,8 @@ using engine::TouchPhase;
 constexpr QSize kRoomForFrame{16, 64};
 // After a stall, animations go on from where they were instead of jumping.
 constexpr float kLongestFrameSeconds = 0.1f;
+constexpr int kMillisecondsUntilIdle = 1000;
+constexpr int kIdleTickMilliseconds = 66;
 constexpr int kMouseFinger = 0;
 constexpr float kUnitsPerWheelStep = 120;
 constexpr qsizetype kLongestPaste = 10'000;
@@ -67,7 +69,18 @@ void Window::matchViewToScreen() {
 void Window::showEvent(QShowEvent*) {
   runtime_.enterForeground();
   sinceLastFrame_.start();
-  ticker_.start(std::max(1, static_cast<int>(director().frameInterval() * 1000)), Qt::PreciseTimer, this);
+  setPace(true);
+}
+
+// Waking up is most of what an idle frame costs, so a window in which nothing happens ticks slowly.
+void Window::setPace(bool busy) {
+  if (busy) sinceBusy_.start();
+  const int wanted = sinceBusy_.hasExpired(kMillisecondsUntilIdle)
+                         ? kIdleTickMilliseconds
+                         : std::max(1, static_cast<int>(director().frameInterval() * 1000));
+  if (wanted == tickMilliseconds_ && ticker_.isActive()) return;
+  tickMilliseconds_ = wanted;
+  ticker_.start(wanted, Qt::PreciseTimer, this);
 }
 
 // Minimising hides the window too.
@@ -82,7 +95,9 @@ void Window::timerEvent(QTimerEvent*) {
   const float seconds = static_cast<float>(sinceLastFrame_.nsecsElapsed()) / 1e9f;
   sinceLastFrame_.start();
   matchViewToScreen();
-  if (runtime_.frame(std::min(seconds, kLongestFrameSeconds))) repaint();
+  const bool changed = runtime_.frame(std::min(seconds, kLongestFrameSeconds));
+  if (changed) repaint();
+  setPace(changed);
   if (director().hasEnded()) return QCoreApplication::exit();
   followTextFocus();
   questions_.askIfPending();
@@ -120,6 +135,7 @@ void Window::touchScreen(const QTouchEvent& event) {
 }
 
 bool Window::event(QEvent* event) {
+  if (event->isInputEvent() && ticker_.isActive()) setPace(true);
   switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:

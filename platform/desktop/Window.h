@@ -37,6 +37,7 @@ class Window : public QWidget {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
+  void setPace(bool busy);
   void matchViewToScreen();
   void followTextFocus();
   void paintComposition(QPainter& painter) const;
@@ -49,7 +50,9 @@ class Window : public QWidget {
   Runtime& runtime_;
   Questions questions_;
   QBasicTimer ticker_;
+  int tickMilliseconds_ = 0;
   QElapsedTimer sinceLastFrame_;
+  QElapsedTimer sinceBusy_;
   engine::Weak<engine::TextField> textFocus_;
   QString composition_;  // What the input method has not yet committed.
 };

@@ -32,16 +32,8 @@ bool hasDisplay() {
            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"));
 }
 
-// Qt's answer to a display that cannot be opened is a page of advice and a core dump.
-void explainFatalStart(QtMsgType type, const QMessageLogContext&, const QString&) {
-  if (type == QtFatalMsg) std::_Exit(fail("cannot open the display"));
-}
-
 int runInWindow(const desktop::Options& options) {
-  qInstallMessageHandler(explainFatalStart);
   desktop::Runtime runtime(options);
-  qInstallMessageHandler(nullptr);
-
   const desktop::QuitOnSignal quitOnSignal;
   desktop::Window window(runtime, options.size);
   if (!runtime.launch()) return fail("the app could not start");
