@@ -18,8 +18,8 @@ void Questions::askIfPending() {
 }
 
 QDialog* Questions::pictureDialog() {
-  auto* dialog = new QFileDialog(&window_, "选择图片",
-                                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  auto* dialog = new QFileDialog(&window_, "选择图片", QDir(pictures).exists() ? pictures : QDir::homePath(),
                                  "图片 (*.png *.jpg *.jpeg *.gif *.bmp)");
   dialog->setFileMode(QFileDialog::ExistingFile);
   QObject::connect(dialog, &QDialog::accepted,
