@@ -14,6 +14,10 @@ XEditBox* withMargin(XEditBox* box) {
   return box;
 }
 
+InputRow withEditBox(XLayer* line, const std::string& placeholder) {
+  return {line, line->add(editBox(placeholder, line->getContentSize()), line->centre())};
+}
+
 }  // namespace
 
 XEditBox* editBox(const std::string& placeholder, Size size, float fontSize) {
@@ -25,17 +29,9 @@ XEditBox* editBox(const std::string& placeholder, const std::string& normal, con
   return withMargin(XEditBox::create(placeholder, normal, focused, kFont, theme::kText, fontSize));
 }
 
-InputRow plainInputRow(const std::string& placeholder) {
-  XLayer* line = row();
-  return {line, line->add(editBox(placeholder, line->getContentSize()), line->centre())};
-}
+InputRow plainInputRow(const std::string& placeholder) { return withEditBox(row(), placeholder); }
 
-InputRow inputRow(const std::string& placeholder) {
-  const InputRow input = plainInputRow(placeholder);
-  addBottomLine(*input.row, theme::kBorder);
-  addTopLine(*input.row, theme::kBorder);
-  return input;
-}
+InputRow inputRow(const std::string& placeholder) { return withEditBox(borderedRow(), placeholder); }
 
 XMenuLayer* chevronRow(const std::string& caption, const XMenuListener& callback, int tag) {
   XLayer* line = row();

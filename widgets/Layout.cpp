@@ -72,6 +72,13 @@ XLayer* box(Size size, Color background) {
 
 XLayer* row(float height) { return box({engine::sceneSize().width, height}, theme::kWhite); }
 
+XLayer* borderedRow(float height) {
+  XLayer* line = row(height);
+  addBottomLine(*line, theme::kBorder);
+  addTopLine(*line, theme::kBorder);
+  return line;
+}
+
 XLayer* iconAndText(const std::string& icon, Label* caption, float gap) {
   Sprite* picture = Sprite::create(icon);
   XLayer* group = box({picture->width() + gap + caption->frame().size.width, picture->height()});

@@ -24,6 +24,8 @@ XLayer* box(Size size);
 XLayer* box(Size size, Color background);
 // A white box as wide as the window.
 XLayer* row(float height = theme::kRowHeight);
+// The same with a grey line along both edges.
+XLayer* borderedRow(float height = theme::kRowHeight);
 // A box as high as the icon, with the caption to its right.
 XLayer* iconAndText(const std::string& icon, Label* caption, float gap);
 

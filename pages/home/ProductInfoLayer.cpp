@@ -34,18 +34,18 @@ bool ProductInfoLayer::init(const ProductInfo& product, bool withAddButton) {
   setContentSize({width(), kHeight});
   setBackColor(theme::kWhite);
   ui::addBottomLine(*this);
-  addPicture();
+  addPicture(*this, info, kPicture);
   addTexts();
   addPrice();
   if (withAddButton) addBasketButton();
   return true;
 }
 
-void ProductInfoLayer::addPicture() {
-  add(XDrawNode::create(info.logourl, true), kPicture.centre())->setImgSize(kPicture.size);
-  if (!info.hot) return;
+void ProductInfoLayer::addPicture(Node& row, const ProductInfo& product, const Rect& place) {
+  row.add(XDrawNode::create(product.logourl, true), place.centre())->setImgSize(place.size);
+  if (!product.hot) return;
   Sprite* tag = Sprite::create(pictures::kHotTag);
-  add(tag, {kPicture.right() - kTagInset, kPicture.top() - kTagInset - tag->height()}, anchor::kRight);
+  row.add(tag, {place.right() - kTagInset, place.top() - kTagInset - tag->height()}, anchor::kRight);
 }
 
 void ProductInfoLayer::addTexts() {

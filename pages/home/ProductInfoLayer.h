@@ -16,12 +16,13 @@ class ProductInfoLayer : public XLayer {
   // The row as a button that is named with the product's id.
   static XMenuNode* createButton(const ProductInfo& product, bool withAddButton,
                                  const XMenuListener& callback);
+  // The picture with its hot tag, for rows of any layout.
+  static void addPicture(Node& row, const ProductInfo& product, const Rect& place);
   bool init(const ProductInfo& product, bool withAddButton);
 
   void menuSelectClickCallback(XMenuNode* button, XTouchType type);
 
  private:
-  void addPicture();
   void addTexts();
   void addPrice();
   void addBasketButton();

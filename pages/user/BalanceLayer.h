@@ -1,0 +1,22 @@
+// The customer's balance as of the last login, and its rules: a panel for navigation::wrap.
+#pragma once
+
+#include "app/XBarScroll.h"
+#include "widgets/XMenuNode.h"
+
+class BalanceLayer : public XBarScroll {
+ public:
+  static BalanceLayer* create() { return engine::make<BalanceLayer>(); }
+
+  void menuSelectClickCallBack(XMenuNode*, XTouchType) {}
+
+ protected:
+  void build() override;
+
+ private:
+  // Returns the height that it takes from the bottom.
+  float addNotice();
+  XLayer* balanceRow();
+
+  Label* moneyLabel = nullptr;
+};

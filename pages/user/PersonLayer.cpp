@@ -1,0 +1,135 @@
+#include "pages/user/PersonLayer.h"
+
+#include <tuple>
+
+#include "app/XLayerManager.h"
+#include "app/XMain.h"
+#include "net/XHttp.h"
+#include "net/XReadJson.h"
+#include "widgets/Forms.h"
+#include "widgets/XToast.h"
+
+namespace {
+
+constexpr float kFontSize = 34;
+constexpr float kFieldLeft = 200;
+constexpr float kFieldRightInset = 80;
+constexpr float kRowGap = 10;
+constexpr float kHeadRowHeight = 180;
+constexpr Size kToggleSize{120, theme::kRowHeight};
+constexpr int kFemaleTag = 0;
+constexpr int kMaleTag = 1;
+
+const UserInfo& heldProfile() { return XMain::getInstance()->getUserInfo(); }
+
+Label* addCaption(XLayer& row, const std::string& text) {
+  return row.add(ui::label(text, kFontSize, theme::kText), {theme::kMargin, row.centre().y}, anchor::kLeft);
+}
+
+std::pair<Label*, XEditBox*> addEditRow(ui::BottomUpStack& stack, const std::string& caption,
+                                        const std::string& value) {
+  XLayer* row = stack.add(ui::row(), kRowGap);
+  const Rect field{{kFieldLeft, 0},
+                   {std::trunc(row->width() - kFieldRightInset) - kFieldLeft, row->height()}};
+  ui::addOutline(*row, field);
+  XEditBox* box = row->add(ui::editBox("", field.size), field.centre());
+  box->setText(value);
+  return {addCaption(*row, caption), box};
+}
+
+}  // namespace
+
+void PersonLayer::build() {
+  setLayerTitle("个人资料");
+  const UserInfo& info = heldProfile();
+  ui::BottomUpStack stack{*this};
+  stack.add(profile::saveButton(listener(&PersonLayer::menuSelectClickCallBack)), theme::kMargin + kRowGap);
+  std::tie(addressCaption, addressBox) = addEditRow(stack, "详细地址：", info.address);
+  std::tie(telCaption, telBox) = addEditRow(stack, "手机号码：", info.tel);
+  std::tie(truenameCaption, truenameBox) = addEditRow(stack, "真实姓名：", info.truename);
+  std::tie(emailCaption, emailBox) = addEditRow(stack, "电子邮箱：", info.email);
+  std::tie(qqCaption, qqBox) = addEditRow(stack, "QQ 号码：", info.qq);
+  stack.add(sexRow(), 2 * kRowGap);
+  stack.add(headRow(), kRowGap);
+  stack.resizeOwner();
+  if (info.sex == profile::kFemale || info.sex == profile::kMale) chooseSex(info.sex);
+}
+
+XLayer* PersonLayer::sexRow() {
+  XLayer* row = ui::row();
+  sexCaption = addCaption(*row, "性别：");
+  const Vec2 first = Vec2{kFieldLeft, 0} + kToggleSize.centre();
+  femaleToggle = row->add(createWithName("妹子"), first);
+  femaleToggle->setTag(kFemaleTag);
+  maleToggle = row->add(createWithName("汉子"), first + Vec2{kToggleSize.width, 0});
+  maleToggle->setTag(kMaleTag);
+  return row;
+}
+
+XLayer* PersonLayer::headRow() {
+  XLayer* row = ui::row(kHeadRowHeight);
+  addCaption(*row, "头像：");
+  headSprite = profile::headSprite();
+  row->add(profile::headButton(headSprite, listener(&PersonLayer::menuSelectImageCallBack)),
+           {kFieldLeft, row->centre().y}, anchor::kLeft)
+      ->setSelectType(XSelectType::Overlay);
+  return row;
+}
+
+XMenuLayer* PersonLayer::createWithName(const std::string& name) {
+  const auto look = [&](bool marked) {
+    XLayer* toggle = ui::box(kToggleSize, marked ? theme::kGreen : theme::kWhite);
+    ui::addOutline(*toggle, {{}, kToggleSize});
+    toggle->add(ui::label(name, kFontSize, marked ? theme::kWhite : theme::kText), toggle->centre());
+    return toggle;
+  };
+  return ui::choiceButton(look, listener(&PersonLayer::menuSelectSexCallBack));
+}
+
+void PersonLayer::chooseSex(int sex) {
+  chosenSex = sex;
+  femaleToggle->setEnabled(sex != profile::kFemale);
+  maleToggle->setEnabled(sex != profile::kMale);
+}
+
+void PersonLayer::menuSelectSexCallBack(XMenuNode* button, XTouchType type) {
+  if (type == XTouchType::Tap) chooseSex(button->getTag() == kMaleTag ? profile::kMale : profile::kFemale);
+}
+
+void PersonLayer::menuSelectClickCallBack(XMenuNode*, XTouchType type) {
+  if (type != XTouchType::Tap) return;
+  addMsgCallBackListener(XHttp::getInstance()->changeUserInfo(std::to_string(chosenSex), qqBox->getText(),
+                                                              emailBox->getText(), truenameBox->getText(),
+                                                              telBox->getText(), addressBox->getText(), ""));
+}
+
+void PersonLayer::menuSelectImageCallBack(XMenuNode*, XTouchType type) {
+  if (type != XTouchType::Tap) return;
+  profile::pickHeadPicture(++pictureCounter, whileAlive(listener(&PersonLayer::selectImage)));
+}
+
+void PersonLayer::selectImage(const std::string& path) { profile::uploadHeadPicture(path, *this); }
+
+void PersonLayer::menuSelectAgeCallBack(XMenuNode*, XTouchType type) {
+  if (type == XTouchType::Tap) XLayerManager::getInstance()->pushLayer();
+}
+
+void PersonLayer::replaceData(const rapidjson::Value& data, XReadJson*) {
+  if (!XReadJson::isHave(data, "userinfo")) return;
+  if (XMain::getInstance()->updateProfile(data)) headSprite->changImg(profile::headPicture());
+  XToast::show(XReadJson::getString_json(data, "message"));
+}
+
+void PersonLayer::XOnEnter() {
+  XBarScroll::XOnEnter();
+  const auto show = [](Label* caption, const std::string& text) {
+    ui::setFittedText(*caption, text, kFieldLeft - theme::kMargin);
+  };
+  const UserInfo& info = heldProfile();
+  show(sexCaption, "性别：" + profile::sexName(info.sex));
+  show(truenameCaption, "真实姓名：" + info.truename);
+  show(addressCaption, "详细地址：" + info.address);
+  show(qqCaption, "QQ号码：" + info.qq);
+  show(emailCaption, "电子邮箱：" + info.email);
+  show(telCaption, "手机号码：" + info.tel);
+}

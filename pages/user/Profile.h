@@ -1,0 +1,28 @@
+// What the pages that show or change the customer's profile share.
+#pragma once
+
+#include "net/XHttpMsgDelegate.h"
+#include "widgets/Layout.h"
+#include "widgets/XCircleSprite.h"
+
+namespace profile {
+
+// The shop's codes, as in UserInfo::sex.
+inline constexpr int kNoSex = 0;
+inline constexpr int kFemale = 1;
+inline constexpr int kMale = 2;
+
+std::string sexName(int sex);
+
+// The URL of the customer's head picture, or the shipped one while there is none.
+std::string headPicture();
+XCircleSprite* headSprite();
+XMenuLayer* headButton(XCircleSprite* head, const XMenuListener& callback);
+// Opens the host's picker, which saves the picture under that number.
+void pickHeadPicture(int number, const std::function<void(const std::string& path)>& callback);
+// An empty path is a cancelled pick, and sends nothing.
+void uploadHeadPicture(const std::string& path, XHttpMsgDelegate& receiver);
+
+XMenuSprite* saveButton(const XMenuListener& callback);
+
+}  // namespace profile

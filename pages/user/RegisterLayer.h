@@ -1,0 +1,6 @@
+// Not built yet: an empty page.
+#pragma once
+
+#include "app/XBarScroll.h"
+
+class RegisterLayer : public XBarScroll {};
