@@ -79,6 +79,13 @@ XLayer* borderedRow(float height) {
   return line;
 }
 
+XLayer* textLine(const std::string& text, float size, Color color) {
+  XLayer* line = box({engine::sceneSize().width, size * engine::kLineHeight});
+  line->add(fittedLabel(text, size, color, line->width() - 2 * theme::kMargin),
+            {theme::kMargin, line->centre().y}, anchor::kLeft);
+  return line;
+}
+
 XLayer* iconAndText(const std::string& icon, Label* caption, float gap) {
   Sprite* picture = Sprite::create(icon);
   XLayer* group = box({picture->width() + gap + caption->frame().size.width, picture->height()});

@@ -26,6 +26,8 @@ XLayer* box(Size size, Color background);
 XLayer* row(float height = theme::kRowHeight);
 // The same with a grey line along both edges.
 XLayer* borderedRow(float height = theme::kRowHeight);
+// A clear row, as high as its fitted text, which starts at the margin.
+XLayer* textLine(const std::string& text, float size, Color color);
 // A box as high as the icon, with the caption to its right.
 XLayer* iconAndText(const std::string& icon, Label* caption, float gap);
 

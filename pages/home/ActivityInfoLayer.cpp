@@ -1,5 +1,7 @@
 #include "pages/home/ActivityInfoLayer.h"
 
+#include "app/Navigation.h"
+#include "net/XReadJson.h"
 #include "widgets/WebBody.h"
 
 bool ActivityInfoLayer::init(const std::string& heading, const std::string& content) {
@@ -10,3 +12,10 @@ bool ActivityInfoLayer::init(const std::string& heading, const std::string& cont
 }
 
 void ActivityInfoLayer::build() { ui::showHtml(*this, html); }
+
+void ActivityInfoLayer::openFirstArticle(const rapidjson::Value& data) {
+  const auto articles = XReadJson::getArray_json(data, "article");
+  if (!articles || articles->empty()) return;
+  navigation::push(create(XReadJson::getString_json(articles->front(), "title"),
+                          XReadJson::getString_json(articles->front(), "content")));
+}

@@ -9,6 +9,8 @@ class ActivityInfoLayer : public XBarActivity {
     return engine::make<ActivityInfoLayer>(title, html);
   }
   bool init(const std::string& heading, const std::string& content);
+  // Pushes the page for the first article in a reply's data, if it has one.
+  static void openFirstArticle(const rapidjson::Value& data);
 
  protected:
   void build() override;

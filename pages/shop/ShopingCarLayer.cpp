@@ -6,7 +6,6 @@
 #include "app/Utils.h"
 #include "app/XNavigationBar.h"
 #include "net/XHttp.h"
-#include "net/XReadJson.h"
 #include "pages/home/ActivityInfoLayer.h"
 #include "pages/shop/ShopSureLayer.h"
 #include "pages/shop/ShopingCarView.h"
@@ -76,8 +75,5 @@ void ShopingCarLayer::menuManagerClickCallback(XMenuNode*, XTouchType type) {
 }
 
 void ShopingCarLayer::replaceData(const rapidjson::Value& data, XReadJson*, const std::string&) {
-  const auto articles = XReadJson::getArray_json(data, "article");
-  if (!articles || articles->empty()) return;
-  navigation::push(ActivityInfoLayer::create(XReadJson::getString_json(articles->front(), "title"),
-                                             XReadJson::getString_json(articles->front(), "content")));
+  ActivityInfoLayer::openFirstArticle(data);
 }

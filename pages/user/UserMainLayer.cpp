@@ -39,7 +39,8 @@ struct Entry {
 
 // Row by row. A cell's tag is its index here.
 constexpr std::array<Entry, 9> kEntries{{
-    {pictures::kGridOrders, "我的订单", Access::SignedIn, [] { push(OrderLayer::create({})); }},
+    {pictures::kGridOrders, "我的订单", Access::SignedIn,
+     [] { push(OrderLayer::create(OrderStatus::Unpaid)); }},
     {pictures::kGridBalance, "账户余额", Access::SignedIn, [] { wrap(BalanceLayer::create()); }},
     {pictures::kGridFavourites, "我的收藏", Access::Everyone, [] { push(MyCollectLayer::create()); }},
     {pictures::kGridProfile, "个人资料", Access::SignedIn, [] { wrap(PersonLayer::create()); }},

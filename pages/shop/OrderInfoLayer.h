@@ -1,0 +1,47 @@
+// One order as a card: its products, its total and the actions that its status allows. In the list it also
+// shows the order's number and time, and a tap on it opens the detail page.
+#pragma once
+
+#include "net/XHttpMsgDelegate.h"
+#include "pages/shop/OrderStatus.h"
+#include "store/Records.h"
+#include "widgets/XMessageBox.h"
+
+class OrderInfoLayer : public XLayer, public XHttpMsgDelegate {
+ public:
+  static OrderInfoLayer* createWithID(const OrderListInfo& info, OrderStatus type, bool inList) {
+    return engine::make<OrderInfoLayer>(info, type, inList);
+  }
+  bool init(const OrderListInfo& info, OrderStatus type, bool listed);
+
+  // Every action button. One that concerns a product is named after the product's id.
+  void menuDeleteClickCallback(XMenuNode* button, XTouchType type);
+  // The listed card as a whole.
+  void menuPayClickCallback(XMenuNode* button, XTouchType type);
+  // The answer to "delete this order?".
+  void selectDel(bool confirmed);
+
+  using XHttpMsgDelegate::replaceData;
+  void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;
+
+ private:
+  // The buttons' tags. To proceed is to pay an unpaid order, or else to ask for a refund or a return.
+  enum class Action { Delete = 0, Proceed = 1, Withdraw = 2 };
+
+  XLayer* makeTotalRow();
+  XLayer* makeProductRow(const OrderViewInfo& product);
+  XLayer* makeTimeRow() const;
+  // Returns where its left edge is.
+  float addProductAction(XLayer& row, const OrderViewInfo& product);
+  XMenuNode* makeButton(const char* normal, const char* pressed, Action action,
+                        const std::string& productId = "");
+  bool takesRequests() const { return orderType == OrderStatus::Paid || orderType == OrderStatus::Completed; }
+  void openRequestPage(const std::string& productId);
+  void withdrawRequest(const std::string& productId);
+  void showFreshList();
+
+  OrderListInfo orderInfo;
+  OrderStatus orderType = OrderStatus::Unpaid;
+  bool inList = false;
+  engine::Weak<XMessageBox> dialog;
+};
