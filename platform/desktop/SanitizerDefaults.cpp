@@ -1,4 +1,4 @@
-// The sanitizers ask these functions for their settings, so a test behaves alike however it is started.
+// The sanitizers ask these functions for their settings, so a program behaves alike however it is started.
 #ifdef __SANITIZE_ADDRESS__
 
 // Chromium deletes some objects through the wrong type, and that check cannot be lifted for one library.
@@ -10,7 +10,8 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 
 // What these libraries keep for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n"
+  return "leak:libdbus-1.so\n"
+         "leak:libfontconfig.so\n"
          "leak:libQt6WebEngineCore.so\n"
          "leak:libudev.so\n";
 }
