@@ -25,6 +25,8 @@ class XLayerManager {
   // The pop-up, or else the page in front; null before the home page exists.
   XLayer* frontLayer() const;
   XLayer* getLastLayer() const { return stack.empty() ? nullptr : stack.back(); }
+  // Whether the next back action ends the app.
+  bool isExitArmed() const { return exitArmed; }
   void removeFarment() { fragment = nullptr; }
   void erase(XLayer* layer) { std::erase(stack, layer); }
   void removeLayer(XLayer* layer) { erase(layer); }

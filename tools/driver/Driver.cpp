@@ -171,6 +171,11 @@ std::vector<std::string> Driver::hostLines() const {
   return lines;
 }
 
+void Driver::forgetHostCalls() {
+  hostLog_.clear();
+  callsBeforeAction_ = 0;
+}
+
 bool Driver::hasEnded() const { return director().hasEnded(); }
 
 void Driver::requireRunning() const {
@@ -209,12 +214,12 @@ void Driver::backWithoutSettling() {
   director().input().keyReleased(engine::Key::Back);
 }
 
-void Driver::step(float seconds) {
+void Driver::runFrame(float seconds) {
   runtime_.frame(seconds, director().hasCommands() ? desktop::Drawing::Paint : desktop::Drawing::Skip);
 }
 
 void Driver::runFrames(int count) {
-  for (int frame = 0; frame < count; ++frame) step(kFrameSeconds);
+  for (int frame = 0; frame < count; ++frame) runFrame(kFrameSeconds);
 }
 
 void Driver::runClock(float seconds) {
@@ -250,7 +255,7 @@ void Driver::waitUntil(const std::function<bool()>& condition, float realSeconds
                     " requests under way");
     }
     std::this_thread::sleep_for(kPollInterval);
-    step(0);
+    runFrame(0);
   }
 }
 

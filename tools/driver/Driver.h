@@ -59,6 +59,7 @@ class Driver {
   // Every call of the host or the social SDK so far, and the same as lines "host METHOD arg|arg|…".
   const std::vector<desktop::HostCall>& hostLog() const { return hostLog_; }
   std::vector<std::string> hostLines() const;
+  void forgetHostCalls();
   bool hasEnded() const;
   void requireRunning() const;
   desktop::Runtime& runtime() { return runtime_; }
@@ -71,6 +72,7 @@ class Driver {
   void backWithoutSettling();
 
   // Frames that wait for nothing.
+  void runFrame(float seconds);
   void runFrames(int count = 1);
   // Runs exactly this much of the clock, waiting before each frame for the shop and the browser.
   void runClock(float seconds);
@@ -85,7 +87,6 @@ class Driver {
   void beginAction();
   void touch(engine::TouchPhase phase, engine::Vec2 point, int id);
   void pressAndLift(engine::Vec2 point);
-  void step(float seconds);
   bool isBusy() const;
   void waitUntilIdle();
 

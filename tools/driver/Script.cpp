@@ -4,9 +4,11 @@
 #include <array>
 #include <charconv>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "tools/driver/Driver.h"
+#include "tools/driver/monkey/Monkey.h"
 
 namespace driver {
 namespace {
@@ -47,14 +49,17 @@ struct Call {
   float coordinate(std::size_t index) const { return number<float>(index, -kLargestNumber, "a coordinate"); }
   float seconds(std::size_t index) const { return number<float>(index, 0, "a number of seconds"); }
   int count(std::size_t index, int least) const { return number<int>(index, least, "a count"); }
+  int anyCount(std::size_t index) const {
+    return number(index, 0, "a count", std::numeric_limits<int>::max());
+  }
 
   template <class T>
-  T number(std::size_t index, T least, const char* meaning) const {
+  T number(std::size_t index, T least, const char* meaning, T most = kLargestNumber) const {
     const std::string& word = words[index];
     T value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     const bool whole = error == std::errc() && end == word.data() + word.size();
-    if (whole && value >= least && value <= kLargestNumber) return value;
+    if (whole && value >= least && value <= most) return value;
     throw Failure(inQuotes(word) + " is not " + meaning);
   }
 };
@@ -87,6 +92,9 @@ constexpr std::array kCommands{
     Command{"absent TEXT", [](const Call& c) { c.driver.absent(c.text()); }},
     Command{"shot FILE", [](const Call& c) { c.driver.saveShot(c.text()); }},
     Command{"dump", [](const Call& c) { c.output << c.driver.dump() << std::flush; }},
+    Command{
+        "monkey SEED STEPS",
+        [](const Call& c) { c.output << Monkey(c.driver, c.anyCount(1)).run(c.anyCount(2)) << std::flush; }},
 };
 
 void run(const Call& call) {

@@ -1,0 +1,61 @@
+// Uses the app at random, waiting for nothing, and checks after each step that it is still sound. The same
+// seed from the same state takes the same steps, so a shorter run replays the start of a longer one.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "tools/driver/Driver.h"
+#include "tools/driver/monkey/Dice.h"
+#include "tools/driver/monkey/Tally.h"
+
+namespace driver {
+
+class Monkey {
+ public:
+  Monkey(Driver& driver, unsigned seed) : driver_(driver), seed_(seed), dice_(seed) {}
+
+  // Returns a few lines on where it has been. A Failure, and the report of a crash, name the seed and step.
+  std::string run(int steps);
+
+ private:
+  void takeStep();
+  void act();
+  void runFrames();
+  void check() const;
+  void calmDown();
+
+  void tapButton();
+  void tapAnywhere();
+  void drag();
+  void holdOrLiftFinger();
+  void turnWheel();
+  void fillForm();
+  void typeOddly();
+  void answerHost();
+  void goBack();
+  void goFarBack();
+  void leaveAndReturn();
+
+  void wanderWithHeldFingers();
+  void liftFinger(int id);
+  void tapAt(engine::Vec2 point);
+  bool edit(engine::Node& box);
+  void noteSmsCode();
+  engine::Vec2 anyPoint();
+  std::optional<engine::Vec2> pointOnButton();
+  int& tapsOn(engine::Node& button);
+
+  Driver& driver_;
+  const unsigned seed_;
+  Dice dice_;
+  Tally tally_;
+  // The fingers that stay down from step to step, by their id.
+  std::array<std::optional<engine::Vec2>, 2> held_;
+  // By a hash of the button's page and caption, so that the monkey's own memory does not grow.
+  std::array<int, 4096> taps_{};
+  std::string smsCode_;
+};
+
+}  // namespace driver
