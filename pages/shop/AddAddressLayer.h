@@ -1,0 +1,22 @@
+// The form for a new delivery address. Once the shop has accepted it, the address is the selected one
+// and the form closes.
+#pragma once
+
+#include "pages/shop/AddressForm.h"
+
+class AddAddressLayer : public AddressForm {
+ public:
+  static AddAddressLayer* create() { return engine::make<AddAddressLayer>(); }
+
+  XEditBox* createMyEditBox(const std::string& placeholder, const std::string& normal,
+                            const std::string& focused) const;
+  void menuSaveClickCallback(XMenuNode* button, XTouchType type) override;
+  void getInfos(const std::string& text, const std::string& tag) override;
+
+ protected:
+  void build() override;
+
+ private:
+  // Disabled while its request is under way.
+  XMenuNode* pendingSaveButton = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "pages/shop/Address.h"
+
+#include "app/XMain.h"
+#include "net/XReadJson.h"
+#include "widgets/Layout.h"
+#include "widgets/XToast.h"
+
+namespace address {
+
+XLayer* row(const std::array<std::string, 3>& lines, float fontSize, float right) {
+  XLayer* made = ui::row(kRowHeight);
+  const float lineHeight = fontSize * engine::kLineHeight;
+  float y = made->centre().y + lineHeight;
+  for (const std::string& line : lines) {
+    made->add(ui::fittedLabel(line, fontSize, theme::kText, right - 2 * theme::kMargin), {theme::kMargin, y},
+              anchor::kLeft);
+    y -= lineHeight;
+  }
+  return made;
+}
+
+void handleReply(const std::string& text, const std::function<void(const rapidjson::Value& data)>& accepted) {
+  rapidjson::Document reply;
+  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) return XToast::show("网络错误");
+  if (!XReadJson::isHave(reply, "data")) return;
+  const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
+  if (XReadJson::isHave(data, "login_state") && XReadJson::getInt_json(data, "login_state") != 1) {
+    XToast::show("您的帐号已在其他地方登录，请重新登录");
+    return XMain::getInstance()->quitSystem();
+  }
+  if (!XReadJson::isHave(data, "state")) return;
+  XToast::show(XReadJson::getString_json(data, "message"));
+  if (XReadJson::getBooleanValue_json(data, "state")) accepted(data);
+}
+
+}  // namespace address
