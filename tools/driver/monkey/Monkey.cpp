@@ -1,6 +1,6 @@
 #include "tools/driver/monkey/Monkey.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "app/Pictures.h"
 #include "app/XLayerManager.h"
@@ -13,7 +13,6 @@
 #include "tools/driver/monkey/Invariants.h"
 #include "tools/driver/monkey/LastWords.h"
 #include "tools/driver/monkey/Typing.h"
-#include "widgets/XDrawNode.h"
 #include "widgets/XEditBox.h"
 #include "widgets/XMenuNode.h"
 
@@ -32,7 +31,10 @@ constexpr int kMostDragMoves = 5;
 constexpr float kLongestWander = 90;
 constexpr float kLongestWheelTurn = 1500;
 constexpr int kMostErasures = 12;
-constexpr int kButtonsCompared = 3;
+constexpr float kBoringShare = 2;
+constexpr int kEscapingPercent = 30;
+constexpr int kLingeringPercent = 60;
+constexpr int kButtonsCompared = 6;
 
 engine::Input& input() { return director().input(); }
 
@@ -41,13 +43,10 @@ std::vector<T*> shownInFront() {
   return ofClass<T>(shownNodes(frontNode()));
 }
 
-// The first text on a button, or else its first picture.
-std::string captionOf(Node& button) {
-  const std::vector<Node*> looks = shownNodes(&button);
-  if (const auto labels = ofClass<Label>(looks); !labels.empty()) return labels.front()->getText();
-  const auto sprites = ofClass<Sprite>(looks);
-  // The name of a downloaded picture holds the shop's port, which differs from run to run.
-  return sprites.empty() || dynamic_cast<XDrawNode*>(sprites.front()) ? "" : sprites.front()->getPicture();
+// Buttons of one size on one page count as one kind.
+std::string kindOf(const std::string& page, const Node& button) {
+  return page + ' ' + std::to_string(std::lround(button.width())) + 'x' +
+         std::to_string(std::lround(button.height()));
 }
 
 std::optional<Vec2> pointOn(Node& node) {
@@ -107,12 +106,14 @@ void Monkey::act() {
       {"fill the form", 12, &Monkey::fillForm},
       {"type oddly", 4, &Monkey::typeOddly},
       {"answer the host", 8, &Monkey::answerHost},
-      {"go back", 4, &Monkey::goBack},
-      {"go back again and again", 1, &Monkey::goFarBack},
       {"leave and return", 1, &Monkey::leaveAndReturn},
+      {"go back", 5, &Monkey::goBack},
   };
   const Habit* habit = kHabits;  // The weights are percentages.
   for (int roll = dice_.below(100); roll >= habit->weight; ++habit) roll -= habit->weight;
+  // A product leads on to ever more products, faster than the usual presses lead back.
+  const bool isBored = tally_.shareOfPage() > kBoringShare && XLayerManager::getInstance()->getLastLayer();
+  if (isBored && dice_.percent(kEscapingPercent)) habit = &kHabits[std::size(kHabits) - 1];
   engine::logDebug("monkey", tally_.page() + ": " + habit->name);
   (this->*habit->perform)();
 }
@@ -223,17 +224,9 @@ void Monkey::answerHost() {
 
 // It lingers where it has seldom been, and never presses back a second time on the home page.
 void Monkey::goBack() {
-  if (XLayerManager::getInstance()->isExitArmed() || (tally_.isOnRarePage() && dice_.percent(60)))
-    return tapButton();
+  const bool lingers = tally_.shareOfPage() < 1 && dice_.percent(kLingeringPercent);
+  if (lingers || XLayerManager::getInstance()->isExitArmed()) return tapButton();
   driver_.backWithoutSettling();
-}
-
-// A product leads on to ever more products, faster than single presses lead back.
-void Monkey::goFarBack() {
-  while (XLayerManager::getInstance()->getLastLayer()) {
-    driver_.backWithoutSettling();
-    check();
-  }
 }
 
 void Monkey::leaveAndReturn() {
@@ -262,12 +255,12 @@ std::optional<Vec2> Monkey::pointOnButton() {
     if (tapsOn(*other) < tapsOn(*chosen)) chosen = other;
   }
   ++tapsOn(*chosen);
-  engine::logDebug("monkey", "  on " + captionOf(*chosen));
+  engine::logDebug("monkey", "aims at " + kindOf(tally_.page(), *chosen));
   return pointOn(*chosen);
 }
 
 int& Monkey::tapsOn(Node& button) {
-  return taps_[std::hash<std::string>()(tally_.page() + captionOf(button)) % taps_.size()];
+  return taps_[std::hash<std::string>()(kindOf(tally_.page(), button)) % taps_.size()];
 }
 
 }  // namespace driver

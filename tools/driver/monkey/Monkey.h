@@ -35,7 +35,6 @@ class Monkey {
   void typeOddly();
   void answerHost();
   void goBack();
-  void goFarBack();
   void leaveAndReturn();
 
   void wanderWithHeldFingers();
@@ -53,7 +52,7 @@ class Monkey {
   Tally tally_;
   // The fingers that stay down from step to step, by their id.
   std::array<std::optional<engine::Vec2>, 2> held_;
-  // By a hash of the button's page and caption, so that the monkey's own memory does not grow.
+  // By a hash of the button's kind, so that the monkey's own memory does not grow.
   std::array<int, 4096> taps_{};
   std::string smsCode_;
 };

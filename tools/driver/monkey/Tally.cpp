@@ -51,8 +51,9 @@ void Tally::noteStep() {
   if (dynamic_cast<HomePage*>(&front)) heapAtHome_ = heapBytes();
 }
 
-bool Tally::isOnRarePage() const {
-  return steps_ > 0 && stepsOnPage_.at(page_) * std::ssize(stepsOnPage_) < steps_;
+float Tally::shareOfPage() const {
+  if (steps_ == 0) return 1;
+  return static_cast<float>(stepsOnPage_.at(page_) * std::ssize(stepsOnPage_)) / static_cast<float>(steps_);
 }
 
 std::string Tally::summary() const {

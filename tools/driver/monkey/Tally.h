@@ -11,8 +11,8 @@ class Tally {
   void noteStep();
   // The class of the page or pop-up that was last in front; for a plain title-bar page, that of its panel.
   const std::string& page() const { return page_; }
-  // Whether that page has had less than its share of the steps.
-  bool isOnRarePage() const;
+  // The steps on that page, against the mean of all pages.
+  float shareOfPage() const;
   std::string summary() const;
 
  private:
