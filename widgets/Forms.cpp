@@ -33,6 +33,12 @@ InputRow plainInputRow(const std::string& placeholder) { return withEditBox(row(
 
 InputRow inputRow(const std::string& placeholder) { return withEditBox(borderedRow(), placeholder); }
 
+Sprite* addTick(XMenuSprite& checkBox) {
+  Sprite* tick = checkBox.add(Sprite::create(pictures::kCheckBoxOn), checkBox.centre());
+  tick->setVisible(false);
+  return tick;
+}
+
 XMenuLayer* chevronRow(const std::string& caption, const XMenuListener& callback, int tag) {
   XLayer* line = row();
   const float middle = line->centre().y;

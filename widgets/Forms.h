@@ -23,6 +23,11 @@ InputRow plainInputRow(const std::string& placeholder);
 // The same with a grey line along both edges.
 InputRow inputRow(const std::string& placeholder);
 
+// Between a check box and its caption.
+inline constexpr float kTickGap = 6;
+// Lays a tick over an empty check box. It is hidden until its owner shows it.
+Sprite* addTick(XMenuSprite& checkBox);
+
 // A white row that leads somewhere: a caption at the left and a chevron at the right. It is a button, and
 // so is placed by its centre.
 XMenuLayer* chevronRow(const std::string& caption, const XMenuListener& callback, int tag = Node::kNoTag);

@@ -31,6 +31,13 @@ XLayer* textLine(const std::string& text, float size, Color color);
 // A box as high as the icon, with the caption to its right.
 XLayer* iconAndText(const std::string& icon, Label* caption, float gap);
 
+// Adds a node to its neighbour's parent, to the right of it and level with it.
+template <class T>
+T* addBeside(const Node& neighbour, T* node, float gap) {
+  const Rect frame = neighbour.frame();
+  return neighbour.getParent()->add(node, {frame.right() + gap, frame.centre().y}, anchor::kLeft);
+}
+
 void addLine(Node& node, Vec2 from, Vec2 to, Color color = theme::kHairline);
 void addBottomLine(Node& node, Color color = theme::kHairline);
 void addTopLine(Node& node, Color color = theme::kHairline);

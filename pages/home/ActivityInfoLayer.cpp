@@ -1,7 +1,7 @@
 #include "pages/home/ActivityInfoLayer.h"
 
 #include "app/Navigation.h"
-#include "net/XReadJson.h"
+#include "net/Article.h"
 #include "widgets/WebBody.h"
 
 bool ActivityInfoLayer::init(const std::string& heading, const std::string& content) {
@@ -14,8 +14,5 @@ bool ActivityInfoLayer::init(const std::string& heading, const std::string& cont
 void ActivityInfoLayer::build() { ui::showHtml(*this, html); }
 
 void ActivityInfoLayer::openFirstArticle(const rapidjson::Value& data) {
-  const auto articles = XReadJson::getArray_json(data, "article");
-  if (!articles || articles->empty()) return;
-  navigation::push(create(XReadJson::getString_json(articles->front(), "title"),
-                          XReadJson::getString_json(articles->front(), "content")));
+  if (const auto article = readFirstArticle(data)) navigation::push(create(article->title, article->content));
 }

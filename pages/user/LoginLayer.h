@@ -1,9 +1,65 @@
-// Not built yet: an empty page.
+// The login page: by user name and password, or through QQ or WeChat. It closes itself after a success.
 #pragma once
 
 #include "app/XBarActivity.h"
+#include "bridge/LoginType.h"
+
+class XEditBox;
+class XMenuSprite;
+
+namespace engine {
+class HttpClient;
+}
+
+namespace ui {
+class BottomUpStack;
+}
 
 class LoginLayer : public XBarActivity {
  public:
-  static LoginLayer* create(bool, bool) { return engine::make<LoginLayer>(); }
+  // A remembered password is filled in and, unless `noAutoLogin`, sent at once. The second flag is unused.
+  static LoginLayer* create(bool noAutoLogin, bool unused) {
+    return engine::make<LoginLayer>(noAutoLogin, unused);
+  }
+  bool init(bool waitForTap, bool);
+
+  void menuLoginClickCallback(XMenuNode* button, XTouchType type);
+  void menuQQLoginClickCallback(XMenuNode* button, XTouchType type);
+  void menuWeiXinLoginClickCallback(XMenuNode* button, XTouchType type);
+  void menuSelectClickCallback(XMenuNode* button, XTouchType type);
+  void menuNoPwdClickCallback(XMenuNode* button, XTouchType type);
+  void menuRegisterClickCallback(XMenuNode* button, XTouchType type);
+
+  void login();
+  // Registers a QQ or WeChat account with the shop, and then logs in with it.
+  void ThreeLoginBack(const std::string& id);
+  void getWXCallBack(engine::HttpClient* client, const engine::HttpResponse* response);
+
+  void getInfos(const std::string& text, const std::string& tag) override;
+  void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;
+
+ protected:
+  void build() override;
+
+ private:
+  XLayer* contentLayer();
+  void addOtherLogins(XLayer& content, ui::BottomUpStack& stack);
+  void addRememberRow(ui::BottomUpStack& stack);
+  Sprite* inputPanel();
+  void setRememberPassword(bool value);
+  void recallStoredLogin();
+  void listenForSocialLogins();
+  void beginSocialLogin(LoginType type);
+  void requestLogin(const std::string& name, const std::string& password);
+  void storeLogin();
+
+  // The host's identifier of the account; once that is registered, its user name at the shop.
+  std::string threeLoginAccount;
+  bool rememberPassword = false;
+  Sprite* rememberMark = nullptr;
+  XMenuSprite* rememberBox = nullptr;
+  XEditBox* userNameBox = nullptr;
+  XEditBox* passwordBox = nullptr;
+  bool noAutoLogin = false;
+  LoginType loginType = LoginType::PasswordLogin;
 };

@@ -1,0 +1,62 @@
+#include "pages/user/ChangePwdLayer.h"
+
+#include "app/Navigation.h"
+#include "app/Pictures.h"
+#include "net/XHttp.h"
+#include "net/XReadJson.h"
+#include "pages/user/LoginLayer.h"
+#include "widgets/Forms.h"
+#include "widgets/XToast.h"
+
+namespace {
+
+constexpr float kRowGap = 30;
+
+XEditBox* addPasswordRow(ui::BottomUpStack& stack, const std::string& placeholder, XEditBox::InputType type) {
+  const auto [row, box] = ui::inputRow(placeholder);
+  box->setInputMode(XEditBox::InputMode::Password);
+  box->setInputType(type);
+  stack.skip(kRowGap);
+  stack.add(row);
+  return box;
+}
+
+// Empty for a success, and for a refusal that gives no reason.
+std::string refusalMessage(const rapidjson::Value& reply) {
+  const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
+  if (XReadJson::getBooleanValue_json(reply, "state") && XReadJson::getBooleanValue_json(data, "state"))
+    return "";
+  return XReadJson::getString_json(XReadJson::isHave(data, "message") ? data : reply, "message");
+}
+
+}  // namespace
+
+void ChangePwdLayer::build() {
+  setLayerTitle("更改密码");
+  ui::BottomUpStack stack{*this};
+  stack.add(ui::captionButton(pictures::kSaveButton, pictures::kSaveButtonPressed, "确定",
+                              listener(&ChangePwdLayer::menuSelectCallBack)));
+  confirmPwdBox = addPasswordRow(stack, "重复新密码", XEditBox::InputType::Number);
+  newPwdBox = addPasswordRow(stack, "新密码", XEditBox::InputType::Number);
+  // Registration accepts any text as a password.
+  oldPwdBox = addPasswordRow(stack, "原密码", XEditBox::InputType::Any);
+  stack.resizeOwner();
+}
+
+void ChangePwdLayer::menuSelectCallBack(XMenuNode*, XTouchType type) {
+  if (type != XTouchType::Tap) return;
+  if (confirmPwdBox->getText() != newPwdBox->getText()) return XToast::show("两次密码输入不一致");
+  addMsgCallBackListener(XHttp::getInstance()->changePassword(oldPwdBox->getText(), newPwdBox->getText()));
+}
+
+void ChangePwdLayer::getInfos(const std::string& text, const std::string& tag) {
+  rapidjson::Document reply;
+  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) return XHttpMsgDelegate::getInfos(text, tag);
+  if (const std::string message = refusalMessage(reply); !message.empty()) XToast::show(message);
+}
+
+void ChangePwdLayer::replaceData(const rapidjson::Value& data, XReadJson*) {
+  if (!XReadJson::getBooleanValue_json(data, "state")) return;
+  XToast::show("修改成功，请重新登录");
+  navigation::replace(LoginLayer::create(/*noAutoLogin=*/false, true));
+}
