@@ -1,0 +1,151 @@
+#include <filesystem>
+
+#include "app/Navigation.h"
+#include "app/Pictures.h"
+#include "app/XMain.h"
+#include "pages/user/ChangeUseInfo.h"
+#include "pages/user/ChangeUserSexLayer.h"
+#include "pages/user/UserMainLayer.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/Disk.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Profile : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    signIn();
+    tap(pictures::kTabUser);
+  }
+  UserInfo& held() const { return XMain::getInstance()->getUserInfo(); }
+  std::vector<demo::Request> saves() const { return shop.requests("userinfo"); }
+  void answerNextSave(const std::string& data) {
+    shop.replaceNext("userinfo", R"({"state":true,"data":)" + data + "}");
+  }
+  void pickPicture() { answer(buildFolder() + "/resources/Layer/" + pictures::kLaunch); }
+  // The head picture's file name, as the screen knows it.
+  std::string headName() const { return std::filesystem::path(cachedHead()).filename(); }
+  std::string cachedHead() const { return XHttp::pictureCacheFile(held().headpic); }
+  void openPanel(XBarScroll* panel) {
+    navigation::wrap(panel);
+    settle();
+  }
+};
+
+TEST_F(Profile, SavesEveryFieldAsItStandsAndKeepsTheBalance) {
+  tap("个人资料");
+  shot("profile");
+  tap("汉子");
+  tap("林小满");
+  erase(2);
+  type("A&b=+");
+  tap("保存");
+  EXPECT_THAT(saves().at(0).fields,
+              testing::IsSupersetOf(demo::Fields{{"sex", "2"},
+                                                 {"qq", "10000000"},
+                                                 {"email", "xiaoman@pelmora.example"},
+                                                 {"truename", "林A&b=+"},
+                                                 {"tel", "13800000000"},
+                                                 {"address", "上海市徐汇区桂花路18号"}}));
+  EXPECT_EQ(lastToast(), "保存成功");
+  EXPECT_EQ(held().truename, "林A&b=+");
+  EXPECT_EQ(held().money, "200.00");
+
+  tap("妹子");
+  tap("保存");
+  EXPECT_EQ(held().sex, 1);
+}
+
+TEST_F(Profile, AnUntouchedSexIsSentBackOnlyWhenItIsAKnownOne) {
+  for (const auto& [stored, sent] : {std::pair{1, "1"}, {2, "2"}, {0, "0"}, {7, "0"}}) {
+    held().sex = stored;
+    tap("个人资料");
+    tap("保存");
+    EXPECT_EQ(saves().back().field("sex"), sent);
+    back();
+  }
+}
+
+TEST_F(Profile, AReplyWithoutAProfileLeavesTheHeldOne) {
+  tap("个人资料");
+  for (const char* data : {R"({"message":"unseen"})", R"({"userinfo":null,"message":"稍后再试"})", "{"}) {
+    answerNextSave(data);
+    tap("保存");
+    EXPECT_EQ(held().truename, "林小满") << data;
+  }
+  EXPECT_THAT(toasts(), ElementsAre("稍后再试", "网络错误"));
+}
+
+TEST_F(Profile, AHeadPictureArrivesUnchangedAndShowsOnBothPages) {
+  tap(headName());
+  pickPicture();
+  EXPECT_EQ(loadFile(cachedHead()), readData("Data/1.png"));
+  shot("user-centre-head");
+
+  const std::string first = headName();
+  tap("个人资料");
+  tap(first);
+  pickPicture();
+  EXPECT_NE(headName(), first);
+  EXPECT_EQ(matches(headName()).size(), 1u);
+  back();
+  tap(headName());
+  EXPECT_THAT(hostCalls("openImages"), ElementsAre(Arguments{"1.png", "120", "120"}, Arguments{"1.png", "120", "120"},
+                                                   Arguments{"2.png", "120", "120"}));
+  EXPECT_EQ(held().money, "200.00");
+}
+
+TEST_F(Profile, AProfileWithoutAHeadPictureShowsTheShippedOne) {
+  tap("个人资料");
+  answerNextSave(R"({"userinfo":{},"message":"保存成功"})");
+  tap("保存");
+  EXPECT_EQ(matches(pictures::kDefaultHead).size(), 1u);
+  back();
+  EXPECT_EQ(matches(pictures::kDefaultHead).size(), 1u);
+}
+
+TEST_F(Profile, APictureForAPageThatIsGoneIsNotUploaded) {
+  tap("个人资料");
+  for (int page = 0; page < 2; ++page) {
+    tap(headName());
+    navigation::pop();
+    settle();
+    pickPicture();
+  }
+  EXPECT_THAT(saves(), IsEmpty());
+}
+
+TEST_F(Profile, TheTextEditorClosesOnlyOnceTheShopSendsTheNewProfile) {
+  openPanel(ChangeUseInfo::create("修改QQ", "100", UserInfoField::QQ));
+  tap("100");
+  type("86");
+  shot("profile-text-editor");
+  answerNextSave("{}");
+  tap("保存");
+  EXPECT_TRUE(shows("修改QQ"));
+  tap("保存");
+  EXPECT_TRUE(front<UserMainLayer>());
+  EXPECT_EQ(held().qq, "10086");
+}
+
+TEST_F(Profile, TheSexEditorUsesTheCodesOfTheProfilePage) {
+  for (const auto& [before, chosen, code] : {std::tuple{"女", "男", 2}, {"男", "女", 1}}) {
+    openPanel(ChangeUserSexLayer::create());
+    const std::size_t sent = saves().size();
+    tap("保存");
+    EXPECT_EQ(saves().size(), sent);
+    tap(before);
+    shot("profile-sex-editor");
+    tap(chosen);
+    EXPECT_TRUE(shows(chosen));
+    tap("保存");
+    EXPECT_TRUE(front<UserMainLayer>());
+    EXPECT_EQ(held().sex, code);
+  }
+}
+
+}  // namespace
