@@ -94,8 +94,9 @@ TEST_F(Profile, AHeadPictureArrivesUnchangedAndShowsOnBothPages) {
   EXPECT_EQ(matches(headName()).size(), 1u);
   back();
   tap(headName());
-  EXPECT_THAT(hostCalls("openImages"), ElementsAre(Arguments{"1.png", "120", "120"}, Arguments{"1.png", "120", "120"},
-                                                   Arguments{"2.png", "120", "120"}));
+  EXPECT_THAT(hostCalls("openImages"),
+              ElementsAre(Arguments{"1.png", "120", "120"}, Arguments{"1.png", "120", "120"},
+                          Arguments{"2.png", "120", "120"}));
   EXPECT_EQ(held().money, "200.00");
 }
 
