@@ -1,0 +1,31 @@
+// For the account pages: the ways to them from the user centre, and the demo customer's login.
+#pragma once
+
+#include "app/Pictures.h"
+#include "app/XMain.h"
+#include "pages/user/LoginLayer.h"
+#include "tests/support/AppTest.h"
+
+class AccountTest : public AppTest {
+ public:
+  using AppTest::AppTest;
+
+ protected:
+  static XMain& app() { return *XMain::getInstance(); }
+
+  void openLogin() {
+    tap(pictures::kTabUser);
+    tap(pictures::kSignInButton);
+  }
+  void openSettings() {
+    tap(pictures::kTabUser);
+    tap("设置");
+  }
+  void logIn(const std::string& name = demo::kCustomerPhone,
+             const std::string& password = demo::kCustomerPassword) {
+    fill("用户名", name);
+    fill("密码", password);
+    tap(pictures::kLoginButton);
+  }
+  bool isTicked() const { return !matches(pictures::kCheckBoxOn).empty(); }
+};

@@ -1,0 +1,124 @@
+#include "app/Events.h"
+#include "app/Settings.h"
+#include "pages/user/HelpCenter.h"
+#include "pages/user/UserMainLayer.h"
+#include "tests/pages/AccountTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr auto kUserCentreAfterLaunch = "wait 2\ntap vqmsy_01_12.png\n";
+
+class Login : public AccountTest {
+ protected:
+  void SetUp() override {
+    launch();
+    openLogin();
+  }
+  std::size_t loginsSent() const { return shop.requests("checklogin").size(); }
+};
+
+TEST_F(Login, ByPasswordReturnsToThePageBelowAndIsNotRepeatedUnasked) {
+  shot("login");
+  logIn();
+  EXPECT_THAT(toasts(), ElementsAre("登录成功"));
+  EXPECT_TRUE(app().isLogin() && front<UserMainLayer>());
+
+  EXPECT_TRUE(afterRestart("wait 2"));
+  open(LoginLayer::create(false, true));
+  EXPECT_FALSE(isTicked() || shows(demo::kCustomerPhone));
+  EXPECT_EQ(loginsSent(), 1u);
+}
+
+TEST_F(Login, ARememberedPasswordLogsInAfterARestartAndIsNeverReadable) {
+  tap(pictures::kCheckBoxOff);
+  logIn();
+  EXPECT_THAT(readData("login.txt"), Not(HasSubstr(demo::kCustomerPassword)));
+  EXPECT_TRUE(
+      afterRestart(std::string(kUserCentreAfterLaunch) + "tap 设置\ntap 更改密码\nexpect 重复新密码"));
+  EXPECT_EQ(loginsSent(), 2u);
+
+  open(LoginLayer::create(/*noAutoLogin=*/true, true));
+  shot("login-remembered");
+  EXPECT_TRUE(isTicked() && shows(demo::kCustomerPhone) && shows("******"));
+  EXPECT_FALSE(shows(demo::kCustomerPassword));
+  EXPECT_EQ(loginsSent(), 2u);
+  back();
+
+  app().quitSystem();
+  open(LoginLayer::create(/*noAutoLogin=*/false, true));
+  EXPECT_TRUE(app().isLogin() && front<UserMainLayer>());
+}
+
+TEST_F(Login, AFailureStoresNothingAndLeavesThePageUsable) {
+  tap(pictures::kCheckBoxOff);
+  logIn(demo::kCustomerPhone, "wrong");
+  shop.dropNext("checklogin");
+  logIn();
+  for (const char* reply : {"<html>", "[]", R"({"state":true,"data":{}})"}) {
+    shop.replaceNext("checklogin", reply);
+    tap(pictures::kLoginButton);
+  }
+  EXPECT_THAT(toasts(), ElementsAre("用户名或密码错误", "网络错误", "网络错误"));
+  EXPECT_FALSE(app().isLogin() || app().getAutoLogin());
+  EXPECT_EQ(app().getUserName(), "");
+
+  tap(pictures::kCheckBoxOff);
+  tap(pictures::kLoginButton);
+  EXPECT_TRUE(app().isLogin());
+  EXPECT_FALSE(app().getAutoLogin());
+}
+
+TEST_F(Login, ALateSuccessClosesOnlyTheLoginPage) {
+  holdReply("checklogin");
+  logIn();
+  open(engine::make<HelpCenter>());
+  releaseReply("checklogin");
+  EXPECT_TRUE(app().isLogin() && front<HelpCenter>());
+  back();
+  EXPECT_TRUE(front<UserMainLayer>());
+}
+
+TEST_F(Login, ASocialAccountIsRegisteredAndLoggedInButNotRemembered) {
+  for (const auto& [tile, platform] : {std::pair{"QQ登录", "qq"}, {"微信登录", "wx"}}) {
+    SCOPED_TRACE(tile);
+    tap(pictures::kCheckBoxOff);
+    tap(tile);
+    answer("A1b2");
+    EXPECT_EQ(shop.requests("checkreg").back().field("thirdlogin"), platform);
+    EXPECT_TRUE(app().isLogin() && front<UserMainLayer>());
+    EXPECT_EQ(app().getUserName(), platform + std::string("A1b2"));
+    EXPECT_EQ(app().getPassword(), settings::thirdLoginPassword);
+    EXPECT_FALSE(app().getAutoLogin());
+    app().quitSystem();
+    open(LoginLayer::create(false, true));
+  }
+}
+
+TEST_F(Login, AnEmptySocialAccountIsIgnored) {
+  for (const auto& [tile, event] :
+       {std::pair{"QQ登录", events::kQQLogin}, {"微信登录", events::kWeChatLogin}}) {
+    tap(tile);
+    engine::post(event, "");
+    settle();
+  }
+  EXPECT_THAT(shop.requests("checkreg"), IsEmpty());
+  EXPECT_EQ(loginsSent(), 0u);
+}
+
+TEST_F(Login, ASocialAccountThatCouldNotBeRegisteredCanTryAgain) {
+  shop.dropNext("checkreg");
+  tap("QQ登录");
+  answer("77");
+  EXPECT_THAT(toasts(), IsEmpty());
+  EXPECT_EQ(loginsSent(), 0u);
+  tap("QQ登录");
+  answer("77");
+  EXPECT_EQ(app().getUserName(), "qq77");
+}
+
+}  // namespace

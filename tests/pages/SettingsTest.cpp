@@ -1,0 +1,100 @@
+#include <filesystem>
+
+#include "pages/user/UserMainLayer.h"
+#include "tests/pages/AccountTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Settings : public AccountTest {
+ protected:
+  void changePassword(const std::string& current, const std::string& wanted, const std::string& again) {
+    fill("原密码", current);
+    fill("新密码", wanted);
+    fill("重复新密码", again);
+    tap("确定");
+  }
+};
+
+TEST_F(Settings, MeasuresAndClearsTheCache) {
+  openSettings();
+  shot("settings");
+  const std::pair<std::uintmax_t, const char*> cases[]{
+      {1536, "1.50KB"}, {1 << 20, "1024.00KB"}, {(1 << 20) + 1, "1.00M"}, {5ull << 30, "5120.00M"}};
+  for (const auto& [bytes, text] : cases) {
+    tap("清除缓存");
+    EXPECT_THAT(shownTexts(), Contains("0.00KB"));
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder / "Layer"));
+    back();
+    writeData("Layer/small", "1");
+    writeData("Layer/large.png", "");
+    std::filesystem::resize_file(dataFolder / "Layer/large.png", bytes - 1);  // A hole, which takes no room.
+    tap("设置");
+    EXPECT_THAT(shownTexts(), Contains(text));
+  }
+}
+
+TEST_F(Settings, SpeaksOnlyOfAnotherVersion) {
+  openSettings();
+  EXPECT_THAT(shownTexts(), Contains(app().getVersion()));
+  for (const std::string& version : {app().getVersion(), std::string("99.0")}) {
+    shop.replaceNext("version", R"({"state":true,"data":{"version":")" + version + R"("}})");
+    tap("版本信息");
+  }
+  shop.dropNext("version");
+  tap("版本信息");
+  EXPECT_THAT(toasts(), ElementsAre("您有新的版本需要更新", "网络错误"));
+}
+
+TEST_F(Settings, LoggingOutDoesNotLogInAgainWithTheRememberedPassword) {
+  signIn();
+  app().setAutoLogin(true);
+  openSettings();
+  tap("退出登录");
+  EXPECT_TRUE(front<LoginLayer>());
+  EXPECT_FALSE(app().isLogin());
+  back();
+  ASSERT_TRUE(front<UserMainLayer>());
+  tap("设置");
+  tap("更改密码");
+  EXPECT_THAT(toasts(), ElementsAre("注销成功", "请先登录"));
+  EXPECT_FALSE(shows("原密码"));
+}
+
+TEST_F(Settings, TheCurrentPasswordMayHaveLettersButTheNewOneMayNot) {
+  signIn();
+  openSettings();
+  tap("更改密码");
+  shot("change-password");
+  changePassword("pear7", "a", "b");
+  EXPECT_FALSE(shows("pear7"));
+  const demo::Request sent = shop.requests("resetpwd").at(0);
+  EXPECT_EQ(sent.field("password"), "pear7");
+  EXPECT_EQ(sent.field("newpassword"), "");
+}
+
+TEST_F(Settings, APasswordChangeSaysWhyItFailedAndEndsOnTheLoginPage) {
+  signIn();
+  openSettings();
+  tap("更改密码");
+  changePassword(demo::kCustomerPassword, "2468", "24680");
+  EXPECT_THAT(shop.requests("resetpwd"), IsEmpty());
+  changePassword("1", "2468", "2468");
+  for (const char* reply :
+       {R"({"state":true,"data":{}})", R"({"state":false,"message":"维护中"})", "<html>"}) {
+    shop.replaceNext("resetpwd", reply);
+    tap("确定");
+  }
+  changePassword(demo::kCustomerPassword, "2468", "2468");
+  EXPECT_THAT(toasts(),
+              ElementsAre("两次密码输入不一致", "原密码错误", "维护中", "网络错误", "修改成功，请重新登录"));
+
+  ASSERT_TRUE(front<LoginLayer>());
+  logIn(demo::kCustomerPhone, "2468");
+  EXPECT_TRUE(app().isLogin() && shows("清除缓存"));
+}
+
+}  // namespace
