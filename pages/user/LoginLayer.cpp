@@ -44,9 +44,7 @@ XEditBox* inputBox(const std::string& placeholder) {
   return XEditBox::create(placeholder, kInputSize, "Arial", theme::kText, ui::kInputFontSize);
 }
 
-std::string accountPrefix(LoginType type) {
-  return type == LoginType::QQ ? "qq" : type == LoginType::WeiXin ? "wx" : "";
-}
+const char* accountPrefix(LoginType type) { return type == LoginType::QQ ? "qq" : "wx"; }
 
 }  // namespace
 
@@ -136,9 +134,10 @@ void LoginLayer::recallStoredLogin() {
 }
 
 void LoginLayer::listenForSocialLogins() {
-  listen(events::kQQLogin, [this](const char* id) { ThreeLoginBack(id); });
+  listen(events::kQQLogin, [this](const char* id) { ThreeLoginBack(id, LoginType::QQ); });
   listen(events::kWeChatLogin, [this](const char* id) {
-    scheduleOnce("nextScene", kMomentSeconds, [this, copy = std::string(id)] { ThreeLoginBack(copy); });
+    scheduleOnce("nextScene", kMomentSeconds,
+                 [this, copy = std::string(id)] { ThreeLoginBack(copy, LoginType::WeiXin); });
   });
 }
 
@@ -149,11 +148,11 @@ void LoginLayer::menuLoginClickCallback(XMenuNode*, XTouchType type) {
 }
 
 void LoginLayer::menuQQLoginClickCallback(XMenuNode*, XTouchType type) {
-  if (type == XTouchType::Tap) beginSocialLogin(LoginType::QQ);
+  if (type == XTouchType::Tap) ShareSDKSet::getInstance()->login(LoginType::QQ);
 }
 
 void LoginLayer::menuWeiXinLoginClickCallback(XMenuNode*, XTouchType type) {
-  if (type == XTouchType::Tap) beginSocialLogin(LoginType::WeiXin);
+  if (type == XTouchType::Tap) ShareSDKSet::getInstance()->login(LoginType::WeiXin);
 }
 
 void LoginLayer::menuSelectClickCallback(XMenuNode*, XTouchType type) {
@@ -192,14 +191,12 @@ void LoginLayer::storeLogin() {
   }
 }
 
-void LoginLayer::beginSocialLogin(LoginType type) {
-  loginType = type;
-  ShareSDKSet::getInstance()->login(type);
-}
-
-void LoginLayer::ThreeLoginBack(const std::string& id) {
+void LoginLayer::ThreeLoginBack(const std::string& id, LoginType type) {
   // Without an identifier, everybody would share the one account that is named by the bare prefix.
   if (id.empty()) return;
+  // The reply to a login that is under way would be stored under this account's name.
+  if (isWaiting()) return;
+  loginType = type;
   threeLoginAccount = id;
   addMsgCallBackListener(XHttp::getInstance()->registe(id, loginType, kRegistrationTag));
 }
@@ -214,5 +211,5 @@ void LoginLayer::getWXCallBack(engine::HttpClient*, const engine::HttpResponse* 
   XLoadingLayer::getInstance()->show(false);
   rapidjson::Document reply;
   if (!XReadJson::getJsonRootValueByJsonData(response->body, reply)) return;
-  ThreeLoginBack(XReadJson::getString_json(reply, "openid"));
+  ThreeLoginBack(XReadJson::getString_json(reply, "openid"), LoginType::WeiXin);
 }

@@ -31,8 +31,9 @@ class LoginLayer : public XBarActivity {
   void menuRegisterClickCallback(XMenuNode* button, XTouchType type);
 
   void login();
-  // Registers a QQ or WeChat account with the shop, and then logs in with it.
-  void ThreeLoginBack(const std::string& id);
+  // Registers a QQ or WeChat account with the shop, and then logs in with it. The answer says its
+  // own kind, because the customer may have tried another way in while the host was at work.
+  void ThreeLoginBack(const std::string& id, LoginType type);
   void getWXCallBack(engine::HttpClient* client, const engine::HttpResponse* response);
 
   void getInfos(const std::string& text, const std::string& tag) override;
@@ -49,7 +50,6 @@ class LoginLayer : public XBarActivity {
   void setRememberPassword(bool value);
   void recallStoredLogin();
   void listenForSocialLogins();
-  void beginSocialLogin(LoginType type);
   void requestLogin(const std::string& name, const std::string& password);
   void storeLogin();
 
@@ -61,5 +61,6 @@ class LoginLayer : public XBarActivity {
   XEditBox* userNameBox = nullptr;
   XEditBox* passwordBox = nullptr;
   bool noAutoLogin = false;
+  // The kind of the login that was last sent to the shop.
   LoginType loginType = LoginType::PasswordLogin;
 };

@@ -2,6 +2,7 @@
 #include "app/Settings.h"
 #include "pages/user/HelpCenter.h"
 #include "pages/user/UserMainLayer.h"
+#include "platform/engine/Http.h"
 #include "tests/pages/AccountTest.h"
 
 namespace {
@@ -97,6 +98,43 @@ TEST_F(Login, ASocialAccountIsRegisteredAndLoggedInButNotRemembered) {
     app().quitSystem();
     open(LoginLayer::create(false, true));
   }
+}
+
+TEST_F(Login, ALateSocialAnswerKeepsItsKindWhateverWasTriedSince) {
+  tap("QQ登录");
+  tap("微信登录");
+  engine::post(events::kQQLogin, "77");
+  settle();
+  EXPECT_EQ(shop.requests("checkreg").back().field("thirdlogin"), "qq");
+  EXPECT_EQ(app().getUserName(), "qq77");
+
+  open(LoginLayer::create(false, true));
+  tap("微信登录");
+  logIn(demo::kCustomerPhone, "wrong");
+  answer("88");
+  EXPECT_EQ(shop.requests("checkreg").back().field("thirdlogin"), "wx");
+  EXPECT_EQ(app().getUserName(), "wx88");
+}
+
+TEST_F(Login, ASocialAnswerDoesNotDisturbALoginUnderWay) {
+  tap("QQ登录");
+  holdReply("checklogin");
+  logIn();
+  answer("77");
+  releaseReply("checklogin");
+  EXPECT_THAT(shop.requests("checkreg"), IsEmpty());
+  EXPECT_EQ(app().getUserName(), demo::kCustomerPhone);
+}
+
+TEST_F(Login, WeChatsOwnReplyNamesTheAccountToo) {
+  engine::HttpResponse response;
+  for (const char* body : {"<html>", "{}", R"({"openid":"oX9k"})"}) {
+    response.body = body;
+    front<LoginLayer>()->getWXCallBack(nullptr, &response);
+    settle();
+  }
+  EXPECT_EQ(loginsSent(), 1u);
+  EXPECT_EQ(app().getUserName(), "wxoX9k");
 }
 
 TEST_F(Login, AnEmptySocialAccountIsIgnored) {
