@@ -28,6 +28,8 @@ float columnHeight(int rowCount) { return static_cast<float>(std::max(rowCount, 
 // The row nearest to the band, from 0. Halfway between two, it is the lower one.
 int rowInBand(float offset) { return static_cast<int>(std::ceil(-offset / kRowHeight - 0.5f)); }
 
+Vec2 offsetOfRow(int row) { return {0, static_cast<float>(-row) * kRowHeight}; }
+
 XLayer* numberRow(int number, float width) {
   XLayer* row = ui::box({width, kRowHeight});
   row->add(ui::label(std::to_string(number), 30, theme::kText), row->centre());
@@ -100,7 +102,7 @@ void XTimerSelect::fillWheel(int tag, int last) {
 void XTimerSelect::scrollEnd(engine::ScrollView* view) {
   const int tag = view->getTag();
   const int row = rowInBand(view->clampOffset(view->getOffset()).y);
-  view->setOffset({0, static_cast<float>(-row) * kRowHeight});
+  view->setOffset(offsetOfRow(row));
   wheel(tag).value = wheel(tag).first + row;
   if (tag == kYear || tag == kMonth) refresh();
 }
@@ -110,10 +112,10 @@ void XTimerSelect::refresh() {
   if (!dayLayer || dayLayer->height() == columnHeight(days)) return;
   // The confirm and cancel buttons share their tags with other wheels, but not with this one.
   auto* list = static_cast<XScrollView*>(getChildByTag(kDay));
-  const float offset = list->getScrollPostion();
-  fillWheel(kDay, days);
-  if (offset >= kWheelHeight - dayLayer->height()) list->setScrollPostion(static_cast<int>(offset));
+  // A day that the new month lacks becomes its last one.
   day = std::clamp(1 + rowInBand(list->getScrollPostion()), 1, days);
+  fillWheel(kDay, days);
+  list->setScrollViewendpoint(offsetOfRow(day - 1));
 }
 
 void XTimerSelect::menuSelectClickCallback(XMenuNode* button, XTouchType type) {

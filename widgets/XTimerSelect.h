@@ -1,4 +1,5 @@
 // A modal date-and-time picker: six wheels that snap to the row in a white band. It closes itself.
+// It is not on the page stack, so the back key closes it only if its owner calls ClickBackButton().
 #pragma once
 
 #include "widgets/XMenuNode.h"

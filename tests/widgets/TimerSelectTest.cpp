@@ -95,4 +95,12 @@ TEST_F(TimerSelect, ADayThatBothMonthsHaveStays) {
   EXPECT_EQ(confirmed(), "2015-3-28 24:59:59");
 }
 
+TEST_F(TimerSelect, ADayThatTheNewMonthLacksBecomesItsLast) {
+  turnToYear(2015);
+  turn(kDay, 1);
+  turn(kMonth, 10);
+  EXPECT_EQ(inBand(kDay), "28");
+  EXPECT_EQ(confirmed(), "2015-2-28 24:59:59");
+}
+
 }  // namespace
