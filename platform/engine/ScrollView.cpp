@@ -32,11 +32,16 @@ bool ScrollView::init(Size viewSize) {
 }
 
 void ScrollView::setContainer(Node* container) {
-  if (!container || container == container_) return;
-  if (container_) container_->removeFromParent();
-  container_ = container;
+  if (!container || container == getContainer()) return;
+  if (container_ && container_->getParent() == this) container_->removeFromParent();
+  container_ = container->shared_from_this();
   container->setAnchor(anchor::kBottomLeft);
   addChild(container);
+}
+
+void ScrollView::removeAllChildren() {
+  Layer::removeAllChildren();
+  setContainer(make<Node>());
 }
 
 void ScrollView::setDraggable(bool draggable) {

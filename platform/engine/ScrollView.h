@@ -39,7 +39,9 @@ class ScrollView : public Layer {
 
   // Replaces the container. The limits always follow the container's size.
   void setContainer(Node* container);
-  Node* getContainer() const { return container_; }
+  Node* getContainer() const { return container_.get(); }
+  // Leaves an empty container.
+  void removeAllChildren() override;
 
   // The offset is the position of the container's bottom-left corner in the window.
   void setOffset(Vec2 offset);
@@ -77,7 +79,8 @@ class ScrollView : public Layer {
   void report(void (ScrollViewDelegate::*callback)(ScrollView*));
 
   ScrollViewDelegate* delegate_ = nullptr;
-  Node* container_ = nullptr;
+  // Shared, so that it stays valid even if it is taken out of the view.
+  std::shared_ptr<Node> container_;
   Direction direction_ = Direction::Vertical;
   bool draggable_ = true;
   Motion motion_ = Motion::Resting;

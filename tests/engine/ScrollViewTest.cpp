@@ -110,4 +110,14 @@ TEST_F(Scrolling, ReportsNothingOnceItsDelegateHasRemovedIt) {
   EXPECT_THAT(reports, ElementsAre("scrolled", "released"));
 }
 
+TEST_F(Scrolling, StillWorksWhenItsContainerIsTakenAway) {
+  list->getContainer()->removeFromParent();
+  flickUp();
+  EXPECT_GT(offset(), kAtTop);
+
+  list->removeAllChildren();
+  flickUp();
+  EXPECT_THAT(list->getChildren(), ElementsAre(list->getContainer()));
+}
+
 }  // namespace
