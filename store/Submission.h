@@ -4,24 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Utils.h"
-#include "net/JsonText.h"
+#include "store/Records.h"
 
-// A line carries its description if its record has one.
-template <class Line>
-std::string submissionText(const std::vector<Line>& lines) {
-  constexpr int kSpecId = 2;
-  JsonText json;
-  json.beginArray();
-  for (const Line& line : lines) {
-    json.beginObject();
-    json.integer("catid", Utils::toInt(line.id));
-    json.integer("count", line.count);
-    json.number("price", line.price);
-    if constexpr (requires { line.descirble; }) json.text("descirble", line.descirble);
-    json.integer("spec_id", kSpecId);
-    json.endObject();
-  }
-  json.endArray();
-  return json.result();
-}
+// Only a basket line carries a description.
+std::string submissionText(const std::vector<OrderInfo>& lines);
+std::string submissionText(const std::vector<GoodsInfo>& goods);

@@ -36,7 +36,11 @@ std::string onOneLine(std::string text) {
   return text;
 }
 
-Label* label(const std::string& text, float size, Color color) { return wrappedLabel(text, size, color, 0); }
+Label* label(const std::string& text, float size, Color color) {
+  Label* made = Utils::createTTF(forDisplay(text), size);
+  made->setColor(color);
+  return made;
+}
 
 Label* wrappedLabel(const std::string& text, float size, Color color, float width) {
   Label* made = Label::create(forDisplay(text), {.size = size, .wrapWidth = width});
