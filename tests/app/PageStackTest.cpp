@@ -6,6 +6,7 @@
 #include "app/XBarActivity.h"
 #include "app/XBarScroll.h"
 #include "app/XBaseLayer.h"
+#include "app/XLayerManager.h"
 #include "app/XLoadingLayer.h"
 #include "pages/home/HomePage.h"
 #include "tests/support/AppTest.h"
@@ -153,6 +154,20 @@ TEST_F(PageStack, GoingToTheRootClosesEverythingAboveIt) {
   EXPECT_THAT(toasts(), IsEmpty());
 }
 
+TEST_F(PageStack, BackPassesOverWhatWasTakenOffTheStack) {
+  XLayerManager& stack = *XLayerManager::getInstance();
+  Page* kept = push("一");
+  Page* forgotten = push("二");
+  Page* fragment = push("三");
+  push("四");
+  fragment->setIsFrament(true);
+  stack.removeAllFarment();
+  EXPECT_EQ(stack.getLastLayer(), forgotten);
+  stack.removeLayer(forgotten);
+  back();
+  EXPECT_EQ(front<Page>(), kept);
+}
+
 TEST_F(PageStack, TheLoadingOverlayBlocksTouchesUntilBackHidesIt) {
   XLoadingLayer::getInstance()->show(true);
   tap(pictures::kAddToBasket);
@@ -160,6 +175,11 @@ TEST_F(PageStack, TheLoadingOverlayBlocksTouchesUntilBackHidesIt) {
   back();
   tap(pictures::kAddToBasket);
   EXPECT_EQ(lastToast(), "加入成功");
+
+  const engine::Weak<XLoadingLayer> overlay = XLoadingLayer::getInstance();
+  XLoadingLayer::remove();
+  EXPECT_FALSE(overlay);
+  EXPECT_TRUE(XLoadingLayer::getInstance()->isInScene());
 }
 
 TEST_F(PageStack, AWrappedPanelSetsItsPagesTitleAndButton) {
@@ -192,6 +212,19 @@ TEST_F(Layers, ResizingTellsTheListenerOnlyOfRealChanges) {
   ASSERT_EQ(layer->getChildren().size(), 1u);
   EXPECT_EQ(layer->getChildren()[0]->getColor(), theme::kRed);
   EXPECT_EQ(layer->getChildren()[0]->getContentSize(), (Size{20, 20}));
+}
+
+TEST_F(Layers, OneThatListensForKeysEndsTheAppOnBackOnlyWhileActive) {
+  XLayer* layer = show(XLayer::create());
+  layer->listenForKeys();
+  layer->setActivity(false);
+  settle();
+  back();
+  EXPECT_FALSE(hasEnded());
+  layer->setActivity(true);
+  settle();
+  back();
+  EXPECT_TRUE(hasEnded());
 }
 
 TEST_F(Layers, ValuesAreLookedUpInTheUserData) {

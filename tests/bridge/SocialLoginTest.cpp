@@ -1,3 +1,4 @@
+#include "app/Events.h"
 #include "app/Settings.h"
 #include "bridge/ShareSDKSet.h"
 #include "tests/bridge/BridgeTest.h"
@@ -71,6 +72,14 @@ TEST_F(SocialLogin, ResultsAreToasted) {
     EXPECT_EQ(takeCalls(), userInfo);
   }
   EXPECT_FALSE(host.socialSdk().deliver(State::Success));
+}
+
+TEST_F(SocialLogin, AWeChatAccountIsPostedLikeTheHostsAnswer) {
+  std::string account;
+  engine::EventListener listener;
+  listener.listen(events::kWeChatLogin, [&](const char* text) { account = text; });
+  social.wxloginCallback("小明");
+  EXPECT_EQ(account, "小明");
 }
 
 }  // namespace

@@ -98,6 +98,15 @@ TEST(JsonReader, ReadsArrays) {
   std::vector<int> numbers;
   XReadJson::getArrayInt_json(rows, numbers);
   EXPECT_THAT(numbers, ElementsAre(0, 5, 6));
+  std::vector<std::string> texts;
+  XReadJson::getArrayString_json(rows, texts);
+  EXPECT_THAT(texts, ElementsAre("", "5", ""));
+
+  const auto goods = parsed(R"([{"price":2.5,"hot":true,"name":"葱"}])");
+  EXPECT_EQ(XReadJson::getFloatValueFromArray_json(goods, "price", 0, -1), 2.5);
+  EXPECT_TRUE(XReadJson::getBoolValueFromArray_json(goods, "hot", 0, false));
+  EXPECT_EQ(XReadJson::getStringValueFromArray_json(goods, "name", 0), "葱");
+  EXPECT_EQ(XReadJson::getStringValueFromArray_json(goods, "name", 1), "");
 }
 
 TEST(JsonWriter, WritesTextsInOrderAndStartsAfresh) {

@@ -168,4 +168,13 @@ TEST_F(Routing, AReceiverThatEndsInACallGetsNoFurtherOne) {
   EXPECT_THAT(*receiverCalls, ElementsAre("getInfos T", "replaceData"));
 }
 
+TEST_F(Routing, TheOverlayCanBeShownAheadOfTheRequest) {
+  Receiver receiver;
+  receiver.addPreMessage();
+  EXPECT_TRUE(overlayShows());
+  receiver.askForCats();
+  settle();
+  EXPECT_FALSE(overlayShows());
+}
+
 }  // namespace

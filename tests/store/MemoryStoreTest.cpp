@@ -5,6 +5,7 @@
 #include "net/XReadJson.h"
 #include "store/AddressDataManager.h"
 #include "store/OrderDataManager.h"
+#include "store/OrderListManager.h"
 
 namespace {
 
@@ -83,6 +84,17 @@ TEST(DemonstrationOrders, AreMadeOnFirstUseAndCanBeChanged) {
   const std::vector<GoodsInfo>& goods = store.getOrderNumberByID("m")->goods;
   ASSERT_EQ(goods.size(), 3u);
   EXPECT_EQ(store.getOrderSubmit({goods[0]}), R"([{"catid":23,"count":5,"price":100.0,"spec_id":2}])");
+}
+
+TEST(ListedOrders, StartEmptyAndHaveNothingToSubmit) {
+  OrderListManager& store = *OrderListManager::getIntanse();
+  EXPECT_TRUE(store.getAllShopping().empty());
+  store.addOrder({.id = "7", .total = "1.00"});
+  store.addNewOrder({.id = "7", .total = "2.00"});
+  EXPECT_EQ(store.getOrderNumberByID("7")->total, "1.00");
+  EXPECT_EQ(store.getOrderSubmit(), "[]");
+  store.removeOrder("7");
+  EXPECT_TRUE(store.getAllShopping().empty());
 }
 
 }  // namespace

@@ -62,6 +62,16 @@ TEST_F(Buttons, OnlyOneButtonHoldsATouchAndItLetsGoWhenItLeaves) {
   EXPECT_THAT(heard, ElementsAre(Began, Began, Tap));
 }
 
+TEST_F(Buttons, AScaledButtonIsTouchedWhereItShows) {
+  XMenuNode* button = plainButton();
+  button->setNodeScaleX(0.5f);
+  button->setNodeScaleY(2);
+  tapAt(kHere + Vec2{100, 0});
+  EXPECT_EQ(taps(), 0);
+  tapAt(kHere + Vec2{0, 90});
+  EXPECT_EQ(taps(), 1);
+}
+
 TEST_F(Buttons, DisabledAndHiddenButtonsTakeNoTouch) {
   XLayer* parent = show(XLayer::create());
   XMenuNode* button = parent->add(ui::button(ui::box({300, 100}), record), kHere);

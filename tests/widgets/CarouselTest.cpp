@@ -84,4 +84,16 @@ TEST_F(Carousel, WaitsForItsPicturesAndAppendsLaterOnes) {
   expectPage(1);
 }
 
+TEST_F(Carousel, AStripFindsThePageUnderATouchAndTurnsToAButtonsTag) {
+  auto* strip = show(engine::make<XScrollViewAd>());
+  strip->setScrollViewSize({720, 1280});
+  strip->addMenuNode(XMenuNode::create(XLayer::create()));
+  XMenuNode* second = XMenuNode::create(XLayer::create());
+  second->setTag(2);
+  strip->addMenuNode(second);
+  strip->menuSelectClickCallback(second, XTouchType::Tap);
+  settle();
+  EXPECT_EQ(strip->getItemForTouch({.location = kMiddle}), second);
+}
+
 }  // namespace

@@ -32,6 +32,7 @@ class ScrollingList : public SceneTest {
 TEST_F(ScrollingList, KeepsItsRowsInPlaceWhenTheContentIsResized) {
   EXPECT_EQ(list->getScrollPostion(), -400);
   list->setScrollPostion(-100);
+  EXPECT_EQ(content->getBoundingBox(), (Rect{{0, 100}, {720, 600}}));
   const std::pair<float, float> heightAndOffset[] = {{1200, -300}, {800, 0}, {250, 350}, {900, -300}};
   for (const auto& [height, offset] : heightAndOffset) {
     resizeContent(height);
@@ -81,6 +82,9 @@ TEST_F(ScrollingList, AButtonTakesTouchesOnlyInsideTheWindowAndWhileUncovered) {
   tapAt({360, 400});
   EXPECT_EQ(taps, 0);
   list->XOnEnter();
+  tapAt({360, 400});
+  EXPECT_EQ(taps, 1);
+  list->setTouchEnable(false);
   tapAt({360, 400});
   EXPECT_EQ(taps, 1);
 }
