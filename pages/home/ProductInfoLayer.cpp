@@ -48,13 +48,21 @@ void ProductInfoLayer::addPicture(Node& row, const ProductInfo& product, const R
   row.add(tag, {place.right() - kTagInset, place.top() - kTagInset - tag->height()}, anchor::kRight);
 }
 
+Label* ProductInfoLayer::description(const ProductInfo& product, int units, float fontSize, float width) {
+  // Wide letters and long words would otherwise make a third line, where the price belongs.
+  for (;; --units) {
+    Label* label = ui::wrappedLabel(ui::onOneLine(Utils::SubHanZi(product.description, units)), fontSize,
+                                    theme::kFaintText, width);
+    if (units == 0 || label->height() < 3 * fontSize) return label;
+  }
+}
+
 void ProductInfoLayer::addTexts() {
   constexpr float kNameSize = 32;
   add(ui::fittedLabel(Utils::SubHanZi(info.name, kNameUnits), kNameSize, theme::kInk,
                       width() - kTextLeft - theme::kMargin),
       {kTextLeft, kPicture.top()}, anchor::kTopLeft);
-  add(ui::wrappedLabel(ui::onOneLine(Utils::SubHanZi(info.description, kDescriptionUnits)), 28,
-                       theme::kFaintText, kTextWidth),
+  add(description(info, kDescriptionUnits, 28, kTextWidth),
       {kTextLeft, std::trunc(kPicture.top() - kNameSize * engine::kLineHeight) - 15}, anchor::kTopLeft);
 }
 

@@ -26,21 +26,11 @@ constexpr float kTextGap = 20;
 constexpr int kNameUnits = 24;
 constexpr int kDescriptionUnits = 38;
 
-// Wide letters and long words would otherwise make a third line, and push the price out of its row.
-Label* twoLines(const std::string& text, float width) {
-  constexpr float kFontSize = 30;
-  for (int units = kDescriptionUnits;; --units) {
-    Label* label =
-        ui::wrappedLabel(ui::onOneLine(Utils::SubHanZi(text, units)), kFontSize, theme::kFaintText, width);
-    if (units == 0 || label->height() < 3 * kFontSize) return label;
-  }
-}
-
 void addTexts(XLayer& row, const ProductInfo& product) {
   const float room = row.width() - kTextLeft - theme::kMargin;
   float top = kPicture.top();
   for (Label* label : {ui::fittedLabel(Utils::SubHanZi(product.name, kNameUnits), 32, theme::kInk, room),
-                       twoLines(product.description, room),
+                       ProductInfoLayer::description(product, kDescriptionUnits, 30, room),
                        ui::fittedLabel("¥" + product.price, 26, theme::kOrange, room)}) {
     row.add(label, {kTextLeft, top}, anchor::kTopLeft);
     top = std::trunc(top - label->height()) - kTextGap;

@@ -95,10 +95,19 @@ TEST_F(Favourites, AFailedReplyKeepsTheListAndOnlyAMissingListShowsTheHint) {
   EXPECT_TRUE(front<HomePage>());
 }
 
-TEST_F(Favourites, LongTextsStayInsideTheManagersRow) {
-  openFavourites();
+TEST_F(Favourites, LongTextsStayInsideTheirRows) {
   const std::string wide = '"' + std::string(80, 'W') + '"';
-  answerNextList(R"({"collections":[{"name":)" + wide + R"(,"description":)" + wide + R"(,"price":"9"},7]})");
+  const std::string list =
+      R"({"collections":[{"name":)" + wide + R"(,"description":)" + wide + R"(,"price":"9"},7]})";
+  answerNextList(list);
+  openFavourites();
+  for (const driver::Item& item : driver::shownItems()) {
+    if (item.text.starts_with('W')) {
+      EXPECT_GT(item.frame.bottom(), match("9").frame.top());
+    }
+  }
+
+  answerNextList(list);
   tap("管理");
   const float rowBottom = match(pictures::kRadioOff).frame.centre().y - 110;
   EXPECT_GT(match("¥9").frame.bottom(), rowBottom);
