@@ -15,6 +15,7 @@ constexpr auto kTimerKey = "timer";
 constexpr int kCountdownSeconds = 60;
 constexpr float kTickSeconds = 1;
 constexpr int kCoverZ = 100;
+constexpr float kCountFontSize = 28;
 
 constexpr float kSmallGap = 10;
 constexpr unsigned kAgreementFontSize = 20;
@@ -93,7 +94,8 @@ void SmsCodeForm::timer(float /*elapsed*/) {
 
 void SmsCodeForm::showCount() {
   checkCover->removeAllChildren();
-  checkCover->add(ui::label(std::to_string(checkCount) + "......", 28, theme::kRed), checkCover->centre());
+  checkCover->add(ui::label(std::to_string(checkCount) + "......", kCountFontSize, theme::kRed),
+                  checkCover->centre());
 }
 
 void SmsCodeForm::getCheckOver() {

@@ -1,6 +1,7 @@
 // For the account pages: the ways to them from the user centre, and the demo customer's login.
 #pragma once
 
+#include "app/Navigation.h"
 #include "app/Pictures.h"
 #include "app/XMain.h"
 #include "pages/user/LoginLayer.h"
@@ -20,6 +21,10 @@ class AccountTest : public AppTest {
   void openSettings() {
     tap(pictures::kTabUser);
     tap("设置");
+  }
+  void openPanel(XBarScroll* panel) {
+    navigation::wrap(panel);
+    settle();
   }
   void logIn(const std::string& name = demo::kCustomerPhone,
              const std::string& password = demo::kCustomerPassword) {

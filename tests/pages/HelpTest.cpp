@@ -1,11 +1,12 @@
-#include "app/Navigation.h"
 #include "app/Settings.h"
+#include "net/XReadJson.h"
 #include "pages/user/AboutUsLayer.h"
 #include "pages/user/HelpCenter.h"
 #include "pages/user/QuestionAndAnserLayer.h"
 #include "pages/user/ServiceHotlineLayer.h"
 #include "pages/user/UserOpinionLayer.h"
 #include "pages/user/XWebActivity.h"
+#include "platform/engine/WebView.h"
 #include "tests/pages/AccountTest.h"
 
 namespace {
@@ -13,12 +14,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+rapidjson::Document json(const std::string& text) {
+  rapidjson::Document value;
+  EXPECT_TRUE(XReadJson::getJsonRootValueByJsonData(text, value));
+  return value;
+}
+
 class Help : public AccountTest {
  protected:
-  void openPanel(XBarScroll* panel) {
-    navigation::wrap(panel);
-    settle();
-  }
   void answerWith(const std::string& articles) {
     shop.replaceNext("article", R"({"state":true,"data":{"article":)" + articles + "}}");
   }
@@ -55,6 +58,16 @@ TEST_F(Help, OnlyTheFirstArticleOfAReplyOpensUnderItsOwnTitle) {
   EXPECT_THAT(shownTexts(), ElementsAre("甲"));
 }
 
+TEST_F(Help, AnArticleIsLaidOverTheAboutPage) {
+  auto* about = open(engine::make<AboutUsLayer>());
+  for (const char* data : {R"({"article":[]})", R"({"article":[{"content":"甲"}]})"}) {
+    about->replaceData(json(data), nullptr, "");
+  }
+  settle();
+  const auto isWebView = [](engine::Node* node) { return dynamic_cast<engine::WebView*>(node) != nullptr; };
+  EXPECT_EQ(std::ranges::count_if(about->getChildren(), isWebView), 2);
+}
+
 TEST_F(Help, TheHotlineDialsTheNumberThatItShows) {
   open(engine::make<ServiceHotlineLayer>());
   shot("hotline");
@@ -83,13 +96,17 @@ TEST_F(Help, TheQuestionsComeFromTheArticleServer) {
 }
 
 TEST_F(Help, AnOpinionIsTypedButNotSent) {
-  openPanel(UserOpinionLayer::create());
+  UserOpinionLayer* panel = UserOpinionLayer::create();
+  openPanel(panel);
   const std::size_t requestsBefore = shop.requests().size();
   fill("您的宝贵意见让我们进步", "草莓很甜 5 stars");
   tap("提交");
   shot("opinion");
   EXPECT_TRUE(shows("草莓很甜 5 stars"));
   EXPECT_EQ(shop.requests().size(), requestsBefore);
+
+  panel->replaceData(json(R"({"message":"谢谢"})"), nullptr);
+  EXPECT_THAT(toasts(), ElementsAre("谢谢"));
 }
 
 }  // namespace

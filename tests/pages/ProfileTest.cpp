@@ -1,12 +1,11 @@
 #include <filesystem>
 
-#include "app/Navigation.h"
-#include "app/Pictures.h"
-#include "app/XMain.h"
 #include "pages/user/ChangeUseInfo.h"
 #include "pages/user/ChangeUserSexLayer.h"
+#include "pages/user/HelpCenter.h"
+#include "pages/user/PersonLayer.h"
 #include "pages/user/UserMainLayer.h"
-#include "tests/support/AppTest.h"
+#include "tests/pages/AccountTest.h"
 #include "tests/support/Disk.h"
 
 namespace {
@@ -14,14 +13,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Profile : public AppTest {
+class Profile : public AccountTest {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
+    AccountTest::SetUp();
     signIn();
     tap(pictures::kTabUser);
   }
-  UserInfo& held() const { return XMain::getInstance()->getUserInfo(); }
+  UserInfo& held() const { return app().getUserInfo(); }
   std::vector<demo::Request> saves() const { return shop.requests("userinfo"); }
   void answerNextSave(const std::string& data) {
     shop.replaceNext("userinfo", R"({"state":true,"data":)" + data + "}");
@@ -30,10 +29,6 @@ class Profile : public AppTest {
   // The head picture's file name, as the screen knows it.
   std::string headName() const { return std::filesystem::path(cachedHead()).filename(); }
   std::string cachedHead() const { return XHttp::pictureCacheFile(held().headpic); }
-  void openPanel(XBarScroll* panel) {
-    navigation::wrap(panel);
-    settle();
-  }
 };
 
 TEST_F(Profile, SavesEveryFieldAsItStandsAndKeepsTheBalance) {
@@ -78,6 +73,17 @@ TEST_F(Profile, AReplyWithoutAProfileLeavesTheHeldOne) {
     EXPECT_EQ(held().truename, "林小满") << data;
   }
   EXPECT_THAT(toasts(), ElementsAre("稍后再试", "网络错误"));
+}
+
+TEST_F(Profile, OnComingBackTheCaptionsTellTheHeldProfile) {
+  PersonLayer* panel = PersonLayer::create();
+  openPanel(panel);
+  panel->menuSelectNameCallBack(nullptr, XTouchType::Tap);
+  show(engine::make<HelpCenter>());
+  held().sex = 2;
+  held().qq = "7";
+  back();
+  EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"性别：男", "QQ号码：7"}));
 }
 
 TEST_F(Profile, AHeadPictureArrivesUnchangedAndShowsOnBothPages) {

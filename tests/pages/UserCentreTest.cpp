@@ -90,6 +90,15 @@ TEST_F(UserCentre, TheHeaderFollowsTheLoginOnEachReturn) {
   EXPECT_EQ(matches(pictures::kSignInButton).size(), 1u);
 }
 
+TEST_F(UserCentre, TheSpareCallbacksAskForALoginAndOpenTheRegistration) {
+  openCentre();
+  front<UserMainLayer>()->menuSelectHeaderClickCallback(nullptr, XTouchType::Tap);
+  EXPECT_EQ(lastToast(), "请先登录");
+  front<UserMainLayer>()->menuRegisterClickCallback(nullptr, XTouchType::Tap);
+  settle();
+  EXPECT_TRUE(shows("注册协议"));
+}
+
 TEST_F(UserCentre, AGuestSharesTheAppFromTheHeaderAndFromTheSharePage) {
   openCentre();
   tap(pictures::kShareApp);
