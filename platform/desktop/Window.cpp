@@ -32,6 +32,7 @@ QSize fitted(QSize size, const QScreen& screen) {
   return size.scaled(size.boundedTo(screen.availableSize() - kRoomForFrame), Qt::KeepAspectRatio);
 }
 
+// Enter and Tab type nothing: an unseen line break would end up in a name or a password.
 void insert(QString text) {
   text.removeIf([](QChar character) { return character.category() == QChar::Other_Control; });
   if (!text.isEmpty()) input().insertText(text.toStdString());
@@ -172,8 +173,6 @@ void Window::keyPressEvent(QKeyEvent* event) {
     if (isBack || isEnter) runtime_.host().closeNotice();
   } else if (isBack) {
     pressBack();
-  } else if (isEnter) {
-    input().insertText("\n");
   } else if (event->key() == Qt::Key_Backspace) {
     input().deleteBackward();
   } else if (event->matches(QKeySequence::Paste)) {
