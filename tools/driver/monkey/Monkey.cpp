@@ -31,10 +31,10 @@ constexpr int kMostDragMoves = 5;
 constexpr float kLongestWander = 90;
 constexpr float kLongestWheelTurn = 1500;
 constexpr int kMostErasures = 12;
-constexpr float kBoringShare = 2;
-constexpr int kEscapingPercent = 30;
-constexpr int kLingeringPercent = 60;
-constexpr int kButtonsCompared = 6;
+constexpr int kNewGoalPercent = 3;
+constexpr int kPurposefulPercent = 50;
+// Of a long list of like buttons, no more than this many count in the choice of one.
+constexpr std::size_t kMostAlike = 4;
 
 engine::Input& input() { return director().input(); }
 
@@ -43,10 +43,15 @@ std::vector<T*> shownInFront() {
   return ofClass<T>(shownNodes(frontNode()));
 }
 
-// Buttons of one size on one page count as one kind.
-std::string kindOf(const std::string& page, const Node& button) {
-  return page + ' ' + std::to_string(std::lround(button.width())) + 'x' +
-         std::to_string(std::lround(button.height()));
+std::string sizeOf(const Node& node) {
+  return std::to_string(std::lround(node.width())) + 'x' + std::to_string(std::lround(node.height()));
+}
+
+// The buttons in front, by their size.
+std::map<std::string, std::vector<XMenuNode*>> buttonsInFront() {
+  std::map<std::string, std::vector<XMenuNode*>> buttons;
+  for (XMenuNode* button : shownInFront<XMenuNode>()) buttons[sizeOf(*button)].push_back(button);
+  return buttons;
 }
 
 std::optional<Vec2> pointOn(Node& node) {
@@ -55,6 +60,11 @@ std::optional<Vec2> pointOn(Node& node) {
   } catch (const Failure&) {
     return std::nullopt;
   }
+}
+
+std::optional<Vec2> pointOn(const Routes::Button& button) {
+  const std::vector<XMenuNode*> alike = buttonsInFront()[button.size];
+  return alike.empty() ? std::nullopt : pointOn(*alike[button.place % alike.size()]);
 }
 
 }  // namespace
@@ -83,12 +93,23 @@ std::string Monkey::run(int steps) {
 void Monkey::takeStep() {
   driver_.forgetHostCalls();
   wanderWithHeldFingers();
-  act();
+  if (dice_.percent(kNewGoalPercent)) goal_ = routes_.anyPage(dice_);
+  if (!dice_.percent(kPurposefulPercent) || !headForGoal()) act();
   check();
   runFrames();
   noteSmsCode();
   if (dice_.percent(kDrawingPercent)) driver_.runtime().screen();
   tally_.noteStep();
+}
+
+// False at the goal and beyond it.
+bool Monkey::headForGoal() {
+  const std::string page = frontPageName();
+  if (goal_.empty() || page == goal_ || routes_.nextButton(goal_, page)) return false;
+  engine::logDebug("monkey", page + ": head for " + goal_);
+  const auto button = routes_.nextButton(page, goal_);
+  button ? tap(*button) : goBack();
+  return true;
 }
 
 void Monkey::act() {
@@ -111,10 +132,7 @@ void Monkey::act() {
   };
   const Habit* habit = kHabits;  // The weights are percentages.
   for (int roll = dice_.below(100); roll >= habit->weight; ++habit) roll -= habit->weight;
-  // A product leads on to ever more products, faster than the usual presses lead back.
-  const bool isBored = tally_.shareOfPage() > kBoringShare && XLayerManager::getInstance()->getLastLayer();
-  if (isBored && dice_.percent(kEscapingPercent)) habit = &kHabits[std::size(kHabits) - 1];
-  engine::logDebug("monkey", tally_.page() + ": " + habit->name);
+  engine::logDebug("monkey", frontPageName() + ": " + habit->name);
   (this->*habit->perform)();
 }
 
@@ -133,8 +151,13 @@ void Monkey::calmDown() {
   while (director().backend().http->underWay() > 0) runFrames();
 }
 
-void Monkey::tapButton() {
-  if (const auto point = pointOnButton()) tapAt(*point);
+void Monkey::tapButton() { tap(anyButton()); }
+
+void Monkey::tap(const Routes::Button& button) {
+  const std::string from = frontPageName();
+  engine::logDebug("monkey", "button " + std::to_string(button.place) + " of size " + button.size);
+  if (const auto point = pointOn(button)) tapAt(*point);
+  routes_.noteTap(from, button, frontPageName());
 }
 
 void Monkey::tapAnywhere() { tapAt(anyPoint()); }
@@ -154,7 +177,7 @@ void Monkey::drag() {
 void Monkey::holdOrLiftFinger() {
   const int id = dice_.below(std::ssize(held_));
   if (held_[id]) return liftFinger(id);
-  held_[id] = dice_.percent(50) ? pointOnButton() : anyPoint();
+  held_[id] = dice_.percent(50) ? pointOn(anyButton()) : anyPoint();
   if (held_[id]) driver_.fingerDown(*held_[id], id);
 }
 
@@ -215,18 +238,15 @@ void Monkey::answerHost() {
   desktop::Host& host = driver_.runtime().host();
   host.closeNotice();
   host.socialSdk().deliver(dice_.oneOf(std::array{State::Success, State::Failure, State::Cancelled}));
-  if (!host.question()) return goBack();
+  if (!host.question()) return tapButton();
   if (dice_.percent(15)) return host.dismiss();
   const bool wantsPicture = host.question() == desktop::Host::Question::Picture;
   const std::string fitting = wantsPicture ? engine::files().fullPath(pictures::kLogo) : "monkey";
   host.answer(dice_.percent(85) ? fitting : oddText(dice_));
 }
 
-// It lingers where it has seldom been, and never presses back a second time on the home page.
 void Monkey::goBack() {
-  const bool lingers = tally_.shareOfPage() < 1 && dice_.percent(kLingeringPercent);
-  if (lingers || XLayerManager::getInstance()->isExitArmed()) return tapButton();
-  driver_.backWithoutSettling();
+  if (!XLayerManager::getInstance()->isExitArmed()) driver_.backWithoutSettling();
 }
 
 void Monkey::leaveAndReturn() {
@@ -245,22 +265,13 @@ Vec2 Monkey::anyPoint() {
   return {dice_.between(0, scene.width), dice_.between(0, scene.height)};
 }
 
-// Of a few buttons it takes the one it knows least, or a long list of like rows would get all its taps.
-std::optional<Vec2> Monkey::pointOnButton() {
-  const std::vector<XMenuNode*> buttons = shownInFront<XMenuNode>();
-  if (buttons.empty()) return anyPoint();
-  XMenuNode* chosen = dice_.oneOf(buttons);
-  for (int others = dice_.below(kButtonsCompared); others > 0; --others) {
-    XMenuNode* other = dice_.oneOf(buttons);
-    if (tapsOn(*other) < tapsOn(*chosen)) chosen = other;
+Routes::Button Monkey::anyButton() {
+  std::vector<Routes::Button> choices;
+  for (const auto& [size, alike] : buttonsInFront()) {
+    const Routes::Button one{size, static_cast<std::size_t>(dice_.below(std::ssize(alike)))};
+    choices.insert(choices.end(), std::min(alike.size(), kMostAlike), one);
   }
-  ++tapsOn(*chosen);
-  engine::logDebug("monkey", "aims at " + kindOf(tally_.page(), *chosen));
-  return pointOn(*chosen);
-}
-
-int& Monkey::tapsOn(Node& button) {
-  return taps_[std::hash<std::string>()(kindOf(tally_.page(), button)) % taps_.size()];
+  return choices.empty() ? Routes::Button{} : dice_.oneOf(choices);
 }
 
 }  // namespace driver

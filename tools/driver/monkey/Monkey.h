@@ -8,6 +8,7 @@
 
 #include "tools/driver/Driver.h"
 #include "tools/driver/monkey/Dice.h"
+#include "tools/driver/monkey/Routes.h"
 #include "tools/driver/monkey/Tally.h"
 
 namespace driver {
@@ -21,6 +22,7 @@ class Monkey {
 
  private:
   void takeStep();
+  bool headForGoal();
   void act();
   void runFrames();
   void check() const;
@@ -39,21 +41,21 @@ class Monkey {
 
   void wanderWithHeldFingers();
   void liftFinger(int id);
+  void tap(const Routes::Button& button);
   void tapAt(engine::Vec2 point);
   bool edit(engine::Node& box);
   void noteSmsCode();
   engine::Vec2 anyPoint();
-  std::optional<engine::Vec2> pointOnButton();
-  int& tapsOn(engine::Node& button);
+  Routes::Button anyButton();
 
   Driver& driver_;
   const unsigned seed_;
   Dice dice_;
   Tally tally_;
+  Routes routes_;
+  std::string goal_;
   // The fingers that stay down from step to step, by their id.
   std::array<std::optional<engine::Vec2>, 2> held_;
-  // By a hash of the button's kind, so that the monkey's own memory does not grow.
-  std::array<int, 4096> taps_{};
   std::string smsCode_;
 };
 

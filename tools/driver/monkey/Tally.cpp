@@ -33,27 +33,21 @@ std::string className(const Node& node) {
   return name.get();
 }
 
-std::string pageName(Node& page) {
+}  // namespace
+
+std::string frontPageName() {
+  Node& page = *frontNode();
   if (typeid(page) != typeid(XBarActivity)) return className(page);
   const auto panels = ofClass<XBarScroll>(shownNodes(&page));
   return panels.empty() ? className(page) : className(*panels.front());
 }
 
-}  // namespace
-
 void Tally::noteStep() {
-  Node& front = *frontNode();
-  page_ = pageName(front);
-  ++stepsOnPage_[page_];
+  ++stepsOnPage_[frontPageName()];
   ++steps_;
   if (XMain::getInstance()->isLogin()) ++stepsSignedIn_;
   // No other page is open then, so that two runs' figures can be compared.
-  if (dynamic_cast<HomePage*>(&front)) heapAtHome_ = heapBytes();
-}
-
-float Tally::shareOfPage() const {
-  if (steps_ == 0) return 1;
-  return static_cast<float>(stepsOnPage_.at(page_) * std::ssize(stepsOnPage_)) / static_cast<float>(steps_);
+  if (dynamic_cast<HomePage*>(frontNode())) heapAtHome_ = heapBytes();
 }
 
 std::string Tally::summary() const {
