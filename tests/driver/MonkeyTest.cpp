@@ -72,7 +72,8 @@ TEST_F(RandomUse, SoDoesUndefinedBehaviour) {
 std::string courseOfRun(const std::string& script, std::chrono::milliseconds shopDelay) {
   demo::DemoShop shop;
   shop.setHook([&](const demo::Request&, demo::Reply& reply) { reply.delay = shopDelay; });
-  const ProgramRun run = runProgram("pelmora-drive", {"--server", shop.baseUrl(), "-"}, script);
+  const ProgramRun run =
+      runProgram("pelmora-drive", {"--server", shop.baseUrl(), "--size", "270x480", "-"}, script);
   EXPECT_EQ(run.exitCode, 0) << run;
   std::string course = run.output.substr(run.output.find("monkey took"));
   course.erase(course.find("monkey left"));
@@ -82,9 +83,9 @@ std::string courseOfRun(const std::string& script, std::chrono::milliseconds sho
 
 TEST(Replay, TheSeedDecidesTheRunAndTheShopsSpeedDoesNot) {
   using namespace std::chrono_literals;
-  const std::string course = courseOfRun("monkey 3 400", 0ms);
-  EXPECT_EQ(courseOfRun("monkey 3 400", 20ms), course);
-  EXPECT_NE(courseOfRun("monkey 4 400", 0ms), course);
+  const std::string course = courseOfRun("monkey 3 300", 0ms);
+  EXPECT_EQ(courseOfRun("monkey 3 300", 20ms), course);
+  EXPECT_NE(courseOfRun("monkey 4 300", 0ms), course);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Uses the app at random, waiting for nothing, and checks after each step that it is still sound. The same
 // seed from the same state takes the same steps, so a shorter run replays the start of a longer one.
+// With PELMORA_DEBUG set, it tells each thing that it does.
 #pragma once
 
 #include <array>
