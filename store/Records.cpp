@@ -1,9 +1,14 @@
 #include "store/Records.h"
 
+#include <cmath>
+
 #include "app/Utils.h"
 #include "net/XReadJson.h"
 
 namespace {
+
+// Far beyond any order, and beyond what a float can tell to the yuan.
+constexpr float kAbsurdAmount = 1e9f;
 
 std::string text(const rapidjson::Value& value, const char* name) {
   return XReadJson::getString_json(value, name);
@@ -44,6 +49,18 @@ AddressInfo readAddressInfo(const rapidjson::Value& address) {
           .isDefault = text(address, "remark") != "0"};
 }
 
+std::optional<std::string> readAmountDue(std::span<const rapidjson::Value> lines) {
+  float sum = 0;
+  for (const rapidjson::Value& line : lines) {
+    const int count = XReadJson::getInt_json(line, "count", -1);
+    const float price = XReadJson::getFloatValue_json(line, "price", NAN);
+    if (count < 0 || std::isnan(price)) return std::nullopt;
+    sum = Utils::addAmount(sum, count, price);
+  }
+  if (lines.empty() || sum < 0 || sum >= kAbsurdAmount) return std::nullopt;
+  return Utils::formatPrice(sum);
+}
+
 std::optional<OrderListInfo> readOrderListInfo(const rapidjson::Value& order) {
   const auto products = XReadJson::getArray_json(order, "pros");
   if (!products) return std::nullopt;
@@ -55,7 +72,8 @@ std::optional<OrderListInfo> readOrderListInfo(const rapidjson::Value& order) {
                      .tel = text(order, "tel"),
                      .pupoint = text(order, "pupoint"),
                      .truename = text(order, "truename"),
-                     .time = Utils::formatTimeToMin(Utils::toLong(text(order, "time")))};
+                     .time = Utils::formatTimeToMin(Utils::toLong(text(order, "time"))),
+                     .amountDue = readAmountDue(*products)};
   float total = 0;
   for (const rapidjson::Value& product : *products) {
     const OrderViewInfo& line = info.pros.emplace_back(readOrderViewInfo(product));

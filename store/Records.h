@@ -5,6 +5,7 @@
 #include <rapidjson/fwd.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ struct OrderViewInfo {
   int status = 0;  // Not 0 while a refund or a return is asked for.
 };
 
+// What the shop asks for an order's lines, as a price text. Nothing unless there are lines, each has its
+// count and price, and they add up to a sum that can be paid.
+std::optional<std::string> readAmountDue(std::span<const rapidjson::Value> lines);
+
 // An order as the order list shows it.
 struct OrderListInfo {
   std::vector<OrderViewInfo> pros;
@@ -92,6 +97,7 @@ struct OrderListInfo {
   std::string pupoint;
   std::string truename;
   std::string time;
+  std::optional<std::string> amountDue;  // Unlike the total, it leaves out no line that cannot be read.
 };
 // Nothing for an order without a list of products.
 std::optional<OrderListInfo> readOrderListInfo(const rapidjson::Value& order);

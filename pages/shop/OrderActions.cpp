@@ -20,10 +20,10 @@ bool isPaidByUnionPay(const OrderListInfo& info) { return isPaidBy(info, PayType
 
 void payAgain(const OrderListInfo& info) {
   if (isPaidBy(info, PayType::WeiXinPay)) {
-    handOverPayment(info.id, info.total, PayType::WeiXinPay);
+    handOverPayment(info.id, info.amountDue, PayType::WeiXinPay);
   } else if (isPaidBy(info, PayType::AliPay) || isPaidByUnionPay(info)) {
     // UnionPay is not offered, so Alipay collects those orders too.
-    handOverPayment(info.id, info.total, PayType::AliPay);
+    handOverPayment(info.id, info.amountDue, PayType::AliPay);
   } else if (isPaidBy(info, PayType::BalancePay)) {
     XToast::show("余额支付订单无法再次支付");
   }

@@ -14,16 +14,6 @@ namespace {
 
 double wholeCents(double amount) { return std::round(amount * 100); }
 
-// The shop's own prices decide what is paid.
-float amountDue(XReadJson::Array lines) {
-  float sum = 0;
-  for (const rapidjson::Value& line : lines) {
-    sum = Utils::addAmount(sum, XReadJson::getInt_json(line, "count"),
-                           XReadJson::getFloatValue_json(line, "price"));
-  }
-  return sum;
-}
-
 }  // namespace
 
 bool ShopSureLayer::init() {
@@ -52,9 +42,9 @@ void ShopSureLayer::orderAccepted(const rapidjson::Value& data) {
   ShoppingDataManager::getIntanse()->clearOrder();
   const auto lines = XReadJson::getArray_json(data, "carts");
   if (!lines) return;
+  // The shop's own prices decide what is paid.
   if (isOnline(sentPayType)) {
-    handOverPayment(XReadJson::getString_json(data, "cid"), Utils::formatPrice(amountDue(*lines)),
-                    sentPayType);
+    handOverPayment(XReadJson::getString_json(data, "cid"), readAmountDue(*lines), sentPayType);
   }
   leaveForUserCentre();
 }

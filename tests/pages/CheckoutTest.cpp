@@ -77,10 +77,25 @@ TEST_F(Checkout, WhatTheScreenShowsIsOrderedAndHandedOverForPayment) {
 TEST_F(Checkout, TheAmountToPayIsTheShopsOwn) {
   openCheckoutAndChoose("支付宝");
   shop.replaceNext("orderCart",
-                   R"({"state":true,"data":{"state":true,"cid":88,"carts":[{"count":2,"price":3.5},7]}})");
+                   R"({"state":true,"data":{"state":true,"cid":88,"carts":[{"count":2,"price":3.5}]}})");
   submit();
   EXPECT_THAT(hostCalls("PayOrder"),
               ElementsAre(ElementsAre(testing::_, "花费", "7.00", "cart-88", testing::_, "0")));
+}
+
+TEST_F(Checkout, NoPaymentIsAskedForWithoutTheOrdersNumberAndItsWholeAmount) {
+  for (const std::string order :
+       {R"("carts":[{"count":2,"price":3.5}])", R"("cid":88,"carts":[])",
+        R"("cid":88,"carts":[{"count":2,"price":3.5},{"count":1}])", R"("cid":88,"carts":[{"price":3.5}])",
+        R"("cid":88,"carts":[{"count":2,"price":-3.5}])", R"("cid":88,"carts":[{"count":2,"price":3e38}])"}) {
+    basket().addOrder(apples(1));
+    openCheckoutAndChoose("支付宝");
+    shop.replaceNext("orderCart", R"({"state":true,"data":{"state":true,)" + order + "}}");
+    submit();
+    EXPECT_EQ(lastToast(), "网络错误") << order;
+    EXPECT_TRUE(front<UserMainLayer>()) << order;
+  }
+  EXPECT_THAT(hostCalls("PayOrder"), testing::IsEmpty());
 }
 
 TEST_F(Checkout, AsksForALoginThenAnAddressThenAPayType) {
