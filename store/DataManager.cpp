@@ -11,14 +11,16 @@ constexpr auto kFile = "login.txt";
 }  // namespace
 
 void DataManager::initData() {
-  if (load()) return;
-  XReadJson::copyFile(engine::files().resourcePath() + kFile, storePath(kFile));
-  load();
+  if (load(storePath(kFile))) return;
+  const std::string shipped = engine::files().resourcePath() + kFile;
+  XReadJson::copyFile(shipped, storePath(kFile));
+  // Not the copy, which is missing where the folder cannot be written.
+  load(shipped);
 }
 
-bool DataManager::load() {
+bool DataManager::load(const std::string& path) {
   rapidjson::Document file;
-  if (!XReadJson::getJsonRootValue(storePath(kFile), file)) return false;
+  if (!XReadJson::getJsonRootValue(path, file)) return false;
   readIfPresent(file, "UserName", userName);
   readIfPresent(file, "Version", version);
   if (XReadJson::isHave(file, "Password"))

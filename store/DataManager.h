@@ -23,7 +23,7 @@ class DataManager : public Store<DataManager> {
   void saveData() const;
 
  private:
-  bool load();
+  bool load(const std::string& path);
 
   std::string userName;
   std::string password;
