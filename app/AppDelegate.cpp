@@ -3,6 +3,7 @@
 #include "app/HelloWorld.h"
 #include "app/XMain.h"
 #include "bridge/ShareSDKSet.h"
+#include "net/XHttp.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -34,6 +35,8 @@ void AppDelegate::prepare() {
   if (!director.view()) director.setView({"My Game", kDesignSize});
   ShareSDKSet::getInstance();
   addSearchPaths(director.files());
+  engine::removeUnfinishedFiles(director.files().writablePath());
+  engine::removeUnfinishedFiles(XHttp::pictureCacheFolder());
   XMain::getInstance();
   director.setDesignWidth(kDesignSize.width);
   director.setFrameInterval(1.f / 60);

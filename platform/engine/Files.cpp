@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr auto kUnfinishedPrefix = ".saving-";
+
 std::string asFolder(const std::string& path) { return path.ends_with('/') ? path : path + '/'; }
 
 bool isFile(const std::string& path) {
@@ -58,7 +60,7 @@ std::optional<std::string> Files::read(const std::string& name) const {
 
 bool writeFile(const std::string& path, std::string_view bytes, FileAccess access, Durability durability) {
   // A short name of its own, because the target's may already be as long as a name can be.
-  std::string temporary = path.substr(0, path.rfind('/') + 1) + ".saving-XXXXXX";
+  std::string temporary = path.substr(0, path.rfind('/') + 1) + kUnfinishedPrefix + "XXXXXX";
   const int file = mkstemp(temporary.data());
   if (file < 0) return false;
   const bool written = (access == FileAccess::OwnerOnly || fchmod(file, 0644) == 0) &&
@@ -66,6 +68,14 @@ bool writeFile(const std::string& path, std::string_view bytes, FileAccess acces
   if (close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   std::remove(temporary.c_str());
   return false;
+}
+
+void removeUnfinishedFiles(const std::string& folder) {
+  std::error_code ignored;
+  for (std::filesystem::directory_iterator entry(folder, ignored), end; entry != end;
+       entry.increment(ignored)) {
+    if (entry->path().filename().string().starts_with(kUnfinishedPrefix)) std::remove(entry->path().c_str());
+  }
 }
 
 }  // namespace engine

@@ -35,5 +35,7 @@ enum class Durability { Flushed, Cached };
 // Replaces a file in one step: whatever happens, it holds the old bytes or the new ones.
 bool writeFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Everyone,
                Durability durability = Durability::Flushed);
+// Removes from a folder what writeFile left there in a process that was killed.
+void removeUnfinishedFiles(const std::string& folder);
 
 }  // namespace engine
