@@ -1,0 +1,157 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "app/Pictures.h"
+#include "app/XMain.h"
+#include "platform/engine/Director.h"
+#include "store/DataManager.h"
+#include "store/PlaceDataManager.h"
+#include "tests/abuse/ProductPictures.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/Disk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) names.push_back(entry.path().filename());
+  }
+  return names;
+}
+
+// No app runs here, because a process with threads cannot be forked.
+class KilledWhileSaving : public testing::Test {
+ protected:
+  KilledWhileSaving() { engine::files().setFolders(buildFolder() + "/resources", folder.path()); }
+
+  // Long, so that a file takes a while to write.
+  static std::string textOf(char letter) { return std::string(20'000, letter); }
+
+  static void save(char letter) {
+    DataManager().setLoginInfo(textOf(letter), textOf(letter));
+    PlaceDataManager().setPlaceInfo({textOf(letter), textOf(letter)});
+  }
+
+  static void killASaverAfter(std::chrono::microseconds time) {
+    constexpr unsigned kOrphanSeconds = 60;
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) alarm(kOrphanSeconds);
+    for (int round = 0; saver == 0; ++round) save(static_cast<char>('a' + round % 26));
+    std::this_thread::sleep_for(time);
+    kill(saver, SIGKILL);
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  }
+
+  static bool isOneWholeSave(const std::string& first, const std::string& second) {
+    return first == textOf(first[0]) && second == first;
+  }
+
+  const driver::TemporaryFolder folder;
+};
+
+TEST_F(KilledWhileSaving, TheFilesAreOldOrNew) {
+  constexpr int kKills = 100;
+  save('a');
+  std::minstd_rand dice;
+  std::set<char> saves;
+  for (int round = 0; round < kKills; ++round) {
+    ASSERT_NO_FATAL_FAILURE(killASaverAfter(std::chrono::microseconds(dice() % 50'000)));
+    DataManager login;
+    login.initData();
+    ASSERT_TRUE(isOneWholeSave(login.getUserName(), login.getPassword())) << "after kill " << round;
+    PlaceDataManager place;
+    place.initData();
+    ASSERT_TRUE(isOneWholeSave(place.place.name, place.place.id)) << "after kill " << round;
+    saves.insert(place.place.id[0]);
+  }
+  EXPECT_GT(saves.size(), 1u) << "no saver lived long enough to save";
+}
+
+TEST_F(KilledWhileSaving, TheNextLaunchClearsAwayWhatWasHalfWritten) {
+  save('a');
+  const std::vector<std::string> whole = filesIn(folder.path());
+  fs::create_directory(folder / "Layer");
+  // The system ends a process at the very write that exceeds this limit.
+  const auto dieWriting = [&](const std::string& name) {
+    const rlimit tiny{4, 4}, none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    engine::writeFile(folder / name, textOf('b'));
+  };
+  for (const char* name : {"place.txt", "Layer/picture"})
+    EXPECT_EXIT(dieWriting(name), testing::KilledBySignal(SIGXFSZ), "");
+  ASSERT_EQ(filesIn(folder.path()).size(), whole.size() + 2);
+
+  const ProgramRun launch = runProgram("pelmora-drive", {"--data-dir", folder.path(), "-"});
+  ASSERT_EQ(launch.exitCode, 0) << launch;
+  EXPECT_THAT(filesIn(folder.path()), testing::UnorderedElementsAreArray(whole));
+}
+
+// Permissions would not stop the superuser, so these put something else in the way.
+class UnwritableFolder : public BeforeLaunch<AppTest> {
+ protected:
+  void expectAWorkingApp() {
+    launch();
+    const auto pictures = productPictures();
+    EXPECT_TRUE(!pictures.empty() && std::ranges::all_of(pictures, &XDrawNode::hasTexture));
+    tap("烟台红富士苹果");
+    tap("加入菜篮子");
+    back();
+    logInAndChooseAPoint();
+    order();
+    useTheSettings();
+  }
+
+ private:
+  void logInAndChooseAPoint() {
+    for (const char* name : {pictures::kTabPickUp, "上海", "徐汇区", pictures::kChooseButton}) tap(name);
+    fill("用户名", demo::kCustomerPhone);
+    fill("密码", demo::kCustomerPassword);
+    for (const char* name : {pictures::kCheckBoxOff, pictures::kLoginButton, pictures::kChooseButton})
+      tap(name);
+  }
+
+  void order() {
+    for (const char* name : {pictures::kTabBasket, "结算", "收货信息"}) tap(name);
+    back();
+    tap("使用余额");
+    tap("提交订单");
+    EXPECT_EQ(lastToast(), "下单成功，已用余额支付");
+    EXPECT_EQ(shop.requests("orderCart").at(0).field("pupoint"), "11");
+  }
+
+  void useTheSettings() {
+    for (const char* name : {"设置", "清除缓存", "版本信息"}) tap(name);
+    EXPECT_NE(XMain::getInstance()->getVersion(), "");
+    EXPECT_NE(lastToast(), "您有新的版本需要更新");
+  }
+};
+
+TEST_F(UnwritableFolder, AFileInItsPlaceStopsNothing) {
+  fs::remove_all(dataFolder.path());
+  saveFile(dataFolder.path(), "in the way");
+  expectAWorkingApp();
+  EXPECT_EQ(loadFile(dataFolder.path()), "in the way");
+}
+
+TEST_F(UnwritableFolder, FoldersInThePlacesOfItsFilesStopNothing) {
+  for (const std::string name : {"login.txt", "login.key", "place.txt"}) writeData(name + "/in the way", "");
+  writeData("Layer", "");
+  expectAWorkingApp();
+  EXPECT_THAT(filesIn(dataFolder.path()), testing::Each(testing::AnyOf("in the way", "Layer")));
+}
+
+}  // namespace
