@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float kTabCount = 4;
-constexpr float kBadgeTextWidth = 28;
 constexpr Color kBarColor{242, 242, 230, 237};
 
 }  // namespace
@@ -51,8 +50,7 @@ void XNavigationBar::build() {
 }
 
 void XNavigationBar::refreshBadge() {
-  const auto count = ShoppingDataManager::getIntanse()->totals().count;
-  ui::setFittedText(*badgeLabel, std::to_string(count), kBadgeTextWidth);
+  ui::setBadgeCount(*badgeLabel, ShoppingDataManager::getIntanse()->totals().count);
 }
 
 void XNavigationBar::menuClickCallback(XMenuNode* button, XTouchType type) {

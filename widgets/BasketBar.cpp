@@ -1,7 +1,5 @@
 #include "widgets/BasketBar.h"
 
-#include <algorithm>
-
 #include "app/Events.h"
 #include "app/Pictures.h"
 #include "app/Utils.h"
@@ -14,7 +12,6 @@ constexpr float kBasketWidth = 1.5f * BasketBar::kHeight;
 constexpr float kActionWidth = 200;
 // The white disc of the basket picture, from that picture's top-right corner.
 constexpr Vec2 kBadgeInset{19, 16};
-constexpr float kBadgeWidth = 28;
 
 }  // namespace
 
@@ -52,8 +49,7 @@ void BasketBar::build() {
 
 void BasketBar::refresh() {
   const auto totals = ShoppingDataManager::getIntanse()->totals();
-  countLabel->setText(std::to_string(totals.count));
-  countLabel->setScale(std::min(1.f, kBadgeWidth / countLabel->width()));
+  ui::setBadgeCount(*countLabel, totals.count);
   ui::setFittedText(*totalLabel, "¥" + Utils::formatPrice(totals.price),
                     width() - kActionWidth - theme::kMargin - totalLabel->getPosition().x);
 }

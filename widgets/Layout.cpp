@@ -13,6 +13,7 @@ namespace {
 constexpr float kSmallestFit = 0.7f;
 // No character is narrower than this share of the font size.
 constexpr float kNarrowestCharacter = 0.2f;
+constexpr float kBadgeTextWidth = 28;
 
 std::string forDisplay(const std::string& text) { return Iconv::getInstance()->gbk2utf8(text.c_str()); }
 
@@ -60,6 +61,11 @@ void setFittedText(Label& label, const std::string& text, float width) {
   label.setText(line);
   if (label.width() * kSmallestFit > room) cutToWidth(label, line, room / kSmallestFit);
   label.setScale(label.width() > room ? room / label.width() : 1);
+}
+
+void setBadgeCount(Label& label, int count) {
+  label.setText(std::to_string(count));
+  label.setScale(std::min(1.f, kBadgeTextWidth / label.width()));
 }
 
 XLayer* box(Size size) {

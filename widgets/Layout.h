@@ -18,6 +18,8 @@ Label* wrappedLabel(const std::string& text, float size, Color color, float widt
 // For a text of unknown length on one line: it shrinks a little to fit the width, and then is cut.
 Label* fittedLabel(const std::string& text, float size, Color color, float width);
 void setFittedText(Label& label, const std::string& text, float width);
+// The count on a badge. It only shrinks, because a cut number would read as another one.
+void setBadgeCount(Label& label, int count);
 
 // Boxes are placed by their bottom-left corner.
 XLayer* box(Size size);

@@ -8,6 +8,7 @@
 #include "app/XBaseLayer.h"
 #include "app/XLayerManager.h"
 #include "app/XLoadingLayer.h"
+#include "app/XMain.h"
 #include "pages/home/HomePage.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/SceneTest.h"
@@ -195,6 +196,12 @@ TEST_F(PageStack, AWrappedPanelSetsItsPagesTitleAndButton) {
   EXPECT_EQ(panel->owner->getTopPos(), 130);
   EXPECT_EQ(panel->button->sceneFrame(), (Rect{{540, 1175}, {160, 40}}));
   EXPECT_LE(match(shownTexts().at(0)).node->sceneFrame().right(), 540.01f);
+}
+
+TEST_F(PageStack, TheBasketTabShowsEvenALongCountWhole) {
+  XMain::getInstance()->addOrder({.id = "1", .count = 1200});
+  XMain::getInstance()->addOrder({.id = "2", .count = 34});
+  EXPECT_LT(match("1234").frame.size.width, match(pictures::kBadge).frame.size.width);
 }
 
 using Layers = SceneTest;
