@@ -114,9 +114,9 @@ TEST_F(RealWindow, IsWorkedFromItsLaunchToTheDoubleBackExit) {
 
   ASSERT_TRUE(repeatUntil(kToMiddle + kWheelDown, shopGot("cat_pros", "page", "2")));
   ASSERT_TRUE(repeatUntil(kToSearchButton + kClick, shopGot("hotword")));
-  ASSERT_TRUE(repeatUntil(
-      kToSearchBox + kClick + "key BackSpace BackSpace U725B U5976 x BackSpace " + kToSearchButton + kClick,
-      shopGot("search", "keyword", "牛奶")));
+  ASSERT_TRUE(repeatUntil(kToSearchBox + kClick + "key BackSpace BackSpace U725B U5976 x BackSpace Return " +
+                              kToSearchButton + kClick,
+                          shopGot("search", "keyword", "牛奶")));
   ASSERT_TRUE(repeatUntil(kToFirstResult + kClick, shopGot("pro_info", "id", "404")));
   ASSERT_TRUE(repeatUntil(kPullUp, shopGot("pro_info", "thpp", "web")));
   ASSERT_TRUE(comesTrue(shopGot("/loaded")));
