@@ -1,9 +1,13 @@
 #include "platform/desktop/Options.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -85,6 +89,14 @@ std::string dataFolder(const Options& options) {
   if (!options.dataDir.empty()) return options.dataDir;
   const std::string dataHome = environment("XDG_DATA_HOME");
   return (dataHome.starts_with('/') ? dataHome : environment("HOME") + "/.local/share") + "/pelmora";
+}
+
+std::string prepareDataFolder(const Options& options) {
+  const std::string folder = dataFolder(options);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  return error ? "cannot use " + folder + " as the data folder: " + error.message() : "";
 }
 
 }  // namespace desktop

@@ -28,5 +28,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The folder that these options keep the app's files in.
 std::string dataFolder(const Options& options);
+// Makes that folder if it is missing. One line about why it cannot be used; empty when it can.
+std::string prepareDataFolder(const Options& options);
 
 }  // namespace desktop

@@ -1,7 +1,6 @@
 // The program: checks its command line and runs the app in a window.
 #include <QCoreApplication>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "platform/desktop/QuitOnSignal.h"
@@ -53,10 +52,7 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
 
-  const std::string folder = desktop::dataFolder(line.options);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return fail("cannot use " + folder + " as the data folder: " + error.message());
+  if (const std::string error = desktop::prepareDataFolder(line.options); !error.empty()) return fail(error);
   if (!hasDisplay())
     return fail("there is no display; start it from a desktop session, or use pelmora-drive");
   return runInWindow(line.options);

@@ -31,6 +31,7 @@ TEST(CommandLine, TheProgramRefusesWhatItCannotUseInOneLine) {
       {{"--size", "99999999999x960"}, "--size needs"},
       {{"--data-dir", "/dev/null"}, "cannot use /dev/null"},
       {{"--data-dir", "/dev/null/below"}, "cannot use /dev/null/below"},
+      {{"--data-dir", "/proc/sys"}, "cannot use /proc/sys"},  // Not even root may write there.
   };
   for (const auto& [arguments, complaint] : cases) {
     const ProgramRun run = runProgram("pelmora", arguments);

@@ -38,9 +38,8 @@ void drive(desktop::Options options, std::istream& script) {
   if (options.server.empty()) options.server = shop.emplace().baseUrl();
   std::optional<driver::TemporaryFolder> folder;
   if (options.dataDir.empty()) options.dataDir = folder.emplace().path();
-  std::error_code error;
-  std::filesystem::create_directories(options.dataDir, error);
-  if (error) throw std::system_error(error, "cannot use " + options.dataDir + " as the data folder");
+  if (const std::string error = desktop::prepareDataFolder(options); !error.empty())
+    throw driver::Failure(error);
 
   driver::Driver driver(options, &std::cout);
   driver.start();
