@@ -8,6 +8,15 @@ namespace {
 // Painting fewer pixels than this is cheaper than working out which of them can be seen.
 constexpr int kWorthCulling = 40'000;
 
+// QPainter hands a taller translucent fill to a pool of threads, and waking them takes longer than the fill.
+constexpr int kBandRows = 64;
+
+void fillInBands(QPainter& painter, const QRect& area, const QColor& color) {
+  for (int y = area.top(); y <= area.bottom(); y += kBandRows) {
+    painter.fillRect(area & QRect(area.left(), y, area.width(), kBandRows), color);
+  }
+}
+
 }  // namespace
 
 PaintQueue::PaintQueue(const QRect& area, QImage::Format format) : area_(area), image_(area.size(), format) {}
@@ -45,7 +54,7 @@ QImage& PaintQueue::flush() {
     for (const QRect& part : stroke.seen) {
       const QRect target = part.translated(-area_.topLeft());
       if (stroke.source.isNull()) {
-        painter.fillRect(target, stroke.color);
+        fillInBands(painter, target, stroke.color);
       } else {
         painter.drawImage(target.topLeft(), stroke.source, part.translated(-stroke.corner));
       }
