@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -51,11 +50,14 @@ std::string Files::fullPath(const std::string& name) const {
 }
 
 std::optional<std::string> Files::read(const std::string& name) const {
-  const std::ifstream file(fullPath(name), std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  std::ifstream file(fullPath(name), std::ios::binary | std::ios::ate);
+  const std::streamoff size = file.tellg();
+  if (size < 0) return std::nullopt;
+  // At its exact size, because a texture keeps these bytes.
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  file.seekg(0).read(bytes.data(), size);
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  return bytes;
 }
 
 bool writeFile(const std::string& path, std::string_view bytes, FileAccess access, Durability durability) {
