@@ -61,11 +61,17 @@ void Overlay::draw(Size pixels) {
   screen_ = {{}, {kScreenWidth, pixels.height / scale}};
   toFrame_ = {scale, 0, 0, -scale, 0, pixels.height};
   drawnRevision_ = host_.revision();
-  drawnMinute_ = currentMinute();
+  if (drawnMinute_ != currentMinute()) setClock();
 
   drawStatusBar();
   if (host_.notice()) drawNotice(*host_.notice());
   if (!host_.toast().empty()) drawToast(shortened(host_.toast()));
+}
+
+void Overlay::setClock() {
+  drawnMinute_ = currentMinute();
+  clockText_ = QDateTime::fromSecsSinceEpoch(drawnMinute_ * 60).time().toString("HH:mm").toStdString();
+  clockSize_ = typesetter_.measure(clockText_, {kClockSize});
 }
 
 void Overlay::drawStatusBar() {
@@ -73,8 +79,7 @@ void Overlay::drawStatusBar() {
   const Color color = host_.statusBarColor().value_or(kWhite);
   const bool isDark = qGray(color.r, color.g, color.b) <= kLightestDarkBar;
   canvas_.fill(bar, color, toFrame_);
-  const QTime now = QDateTime::fromSecsSinceEpoch(drawnMinute_ * 60).time();
-  drawCentred(now.toString("HH:mm").toStdString(), {kClockSize}, bar.centre(), isDark ? kWhite : kInk);
+  drawText(clockText_, {kClockSize}, around(bar.centre(), clockSize_), isDark ? kWhite : kInk);
 }
 
 void Overlay::drawToast(const std::string& text) {
@@ -109,10 +114,12 @@ void Overlay::drawNotice(const Host::Notice& notice) {
 }
 
 void Overlay::drawCentred(const std::string& text, const TextStyle& style, Vec2 centre, Color color) {
-  const Size size = typesetter_.measure(text, style);
-  const Vec2 corner = centre - size.centre();
-  canvas_.drawText(text, style, size, color,
-                   engine::Transform{.tx = corner.x, .ty = corner.y}.then(toFrame_));
+  drawText(text, style, around(centre, typesetter_.measure(text, style)), color);
+}
+
+void Overlay::drawText(const std::string& text, const TextStyle& style, const Rect& place, Color color) {
+  canvas_.drawText(text, style, place.size, color,
+                   engine::Transform{.tx = place.left(), .ty = place.bottom()}.then(toFrame_));
 }
 
 }  // namespace desktop

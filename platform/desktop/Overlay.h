@@ -21,11 +21,14 @@ class Overlay {
   void draw(engine::Size pixels);
 
  private:
+  void setClock();
   void drawStatusBar();
   void drawToast(const std::string& text);
   void drawNotice(const Host::Notice& notice);
   void drawCentred(const std::string& text, const engine::TextStyle& style, engine::Vec2 centre,
                    engine::Color color);
+  void drawText(const std::string& text, const engine::TextStyle& style, const engine::Rect& place,
+                engine::Color color);
 
   const Host& host_;
   QtCanvas& canvas_;
@@ -34,6 +37,8 @@ class Overlay {
   engine::Transform toFrame_;
   unsigned drawnRevision_ = 0;
   std::time_t drawnMinute_ = 0;
+  std::string clockText_;
+  engine::Size clockSize_;
 };
 
 }  // namespace desktop
