@@ -101,11 +101,11 @@ void Node::onExit() {
 }
 
 void Node::setPosition(Vec2 position) {
-  if (assign(position_, position)) lookChanged();
+  if (assign(position_, position)) placeChanged();
 }
 
 void Node::setAnchor(Vec2 anchor) {
-  if (assign(anchor_, anchor)) lookChanged();
+  if (assign(anchor_, anchor)) placeChanged();
 }
 
 void Node::setContentSize(Size size) {
@@ -113,11 +113,11 @@ void Node::setContentSize(Size size) {
 }
 
 void Node::setScale(Vec2 scale) {
-  if (assign(scale_, scale)) lookChanged();
+  if (assign(scale_, scale)) placeChanged();
 }
 
 void Node::setRotation(float degrees) {
-  if (assign(rotation_, degrees)) lookChanged();
+  if (assign(rotation_, degrees)) placeChanged();
 }
 
 void Node::setColor(Color color) {
@@ -136,8 +136,14 @@ bool Node::isShown() const {
 }
 
 void Node::lookChanged() {
+  extentStale_ = true;
+  placeChanged();
+}
+
+void Node::placeChanged() {
   for (Node* node = this; node; node = node->parent_) {
     node->boundsStale_ = true;
+    node->extentStale_ |= node != this;
     if (!node->visible_) return;
     if (!node->parent_ && node->isInScene()) director().requestDraw();
   }
@@ -203,16 +209,19 @@ void Node::collectListeners(std::vector<Node*>& backToFront) {
   for (; child != children_.end(); ++child) (*child)->collectListeners(backToFront);
 }
 
+Rect Node::measureExtent() const {
+  if (const std::optional<Rect> clip = clipBounds()) return *clip;
+  Rect extent = ownBounds();
+  for (const auto& child : children_) {
+    if (child->visible_) extent = extent.united(child->boundsInParent());
+  }
+  return extent;
+}
+
 const Rect& Node::boundsInParent() const {
   if (!boundsStale_) return boundsInParent_;
-  const std::optional<Rect> clip = clipBounds();
-  Rect bounds = clip.value_or(ownBounds());
-  if (!clip) {
-    for (const auto& child : children_) {
-      if (child->visible_) bounds = bounds.united(child->boundsInParent());
-    }
-  }
-  boundsInParent_ = bounds.isEmpty() ? Rect{} : toParent().apply(bounds);
+  if (std::exchange(extentStale_, false)) extent_ = measureExtent();
+  boundsInParent_ = extent_.isEmpty() ? Rect{} : toParent().apply(extent_);
   boundsStale_ = false;
   return boundsInParent_;
 }

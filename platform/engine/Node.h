@@ -179,6 +179,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void detach(std::shared_ptr<Node> child);
   void subscribe(std::shared_ptr<Subscription> subscription);
   void collectListeners(std::vector<Node*>& backToFront);
+  void placeChanged();
+  Rect measureExtent() const;
   const Rect& boundsInParent() const;
   void paint(Canvas& canvas, const Transform& parentToFrame, const Rect& seenInParent) const;
 
@@ -187,6 +189,9 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable bool boundsStale_ = true;
   bool visible_ = true;
 
+  // What the node and its children cover, in its own space. Moving a long list does not change it.
+  mutable Rect extent_;
+  mutable bool extentStale_ = true;
   bool listensForKeys_ = false;
   State state_ = State::New;
   Node* parent_ = nullptr;
