@@ -103,6 +103,12 @@ engine::Label* Utils::createTTF(const std::string& text, float size) {
   return engine::Label::create(text, {.size = size});
 }
 
+std::vector<std::string_view> Utils::characters(std::string_view text) {
+  std::vector<std::string_view> found;
+  while (!text.empty()) text.remove_prefix(found.emplace_back(firstCharacter(text)).size());
+  return found;
+}
+
 std::string Utils::SubHanZi(const std::string& text, int limit) {
   const std::string part = fittingPart(text, limit, "");
   return part.size() < text.size() ? part + "…" : part;

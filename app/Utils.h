@@ -20,6 +20,8 @@ class Utils {
   // two. The first marks a cut with "…"; the second puts each character on a line of its own.
   static std::string SubHanZi(const std::string& text, int limit);
   static std::string SubHanZiAndLine(const std::string& text, int limit);
+  // The UTF-8 characters of a text, as views into it.
+  static std::vector<std::string_view> characters(std::string_view text);
   static bool isHanZi(const std::string& /*text*/) { return false; }
   // The pinyin initial of the first character of a GB2312 text; 0 when it has none.
   static char getFirstNameChar(const std::string& text);

@@ -3,6 +3,7 @@
 #include "app/Events.h"
 #include "app/Navigation.h"
 #include "app/Pictures.h"
+#include "app/Utils.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "pages/shop/ChangeAddressLayer.h"
@@ -20,10 +21,17 @@ constexpr float kPhoneLeft = 300;
 constexpr float kEditLeft = 400;
 constexpr float kDeleteLeft = 550;
 
-std::string masked(std::string phone) {
+// The phone box takes any text, so the stars stand for whole characters.
+std::string masked(const std::string& phone) {
   constexpr std::size_t kShownDigits = 3;
   constexpr std::string_view kStars = "****";
-  return phone.size() < kShownDigits ? phone : phone.replace(kShownDigits, kStars.size(), kStars);
+  std::string shown;
+  for (std::size_t count = 0; const std::string_view character : Utils::characters(phone)) {
+    ++count;
+    if (count <= kShownDigits || count > kShownDigits + kStars.size()) shown += character;
+    if (count == kShownDigits) shown += kStars;
+  }
+  return shown;
 }
 
 }  // namespace
