@@ -22,6 +22,7 @@ inline constexpr Color kFaintText{160, 160, 160};
 
 // Lines and backgrounds, from the darkest.
 inline constexpr Color kOutline{166, 166, 166};
+inline constexpr Color kPressedGrey{202, 202, 202};
 inline constexpr Color kBorder{204, 204, 204};
 inline constexpr Color kHairline{225, 225, 225};
 inline constexpr Color kBackdrop{239, 239, 239};

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/Iconv.h"
-#include "app/Utils.h"
 #include "platform/engine/ShapeNode.h"
 
 namespace ui {
@@ -14,6 +13,7 @@ constexpr float kSmallestFit = 0.7f;
 // No character is narrower than this share of the font size.
 constexpr float kNarrowestCharacter = 0.2f;
 constexpr float kBadgeTextWidth = 28;
+constexpr float kRuleHeight = 3;
 
 std::string forDisplay(const std::string& text) { return Iconv::getInstance()->gbk2utf8(text.c_str()); }
 
@@ -35,6 +35,11 @@ std::string onOneLine(std::string text) {
   std::ranges::replace_if(
       text, [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return text;
+}
+
+std::string shortened(const std::string& text, int units) {
+  const std::string cut = Utils::SubHanZi(text, units);
+  return cut.size() < text.size() ? cut + "…" : cut;
 }
 
 Label* label(const std::string& text, float size, Color color) {
@@ -66,6 +71,16 @@ void setFittedText(Label& label, const std::string& text, float width) {
 void setBadgeCount(Label& label, int count) {
   label.setText(std::to_string(count));
   label.setScale(std::min(1.f, kBadgeTextWidth / label.width()));
+}
+
+Label* paragraphLabel(const std::string& text, float size, Color color, const Paragraph& room) {
+  const auto cutTo = [&](int units) { return onOneLine(forDisplay(room.cut(text, units))); };
+  Label* made = wrappedLabel("", size, color, room.width);
+  for (int units = room.units; units >= 0; --units) {
+    made->setText(cutTo(units));
+    if (std::lround(made->height() / (size * engine::kLineHeight)) <= room.lines) break;
+  }
+  return made;
 }
 
 XLayer* box(Size size) {
@@ -113,6 +128,8 @@ void addBottomLine(Node& node, Color color) { addLine(node, {0, 0}, {node.width(
 void addTopLine(Node& node, Color color) {
   addLine(node, {0, node.height()}, {node.width(), node.height()}, color);
 }
+
+void addRule(Node& node, Color color) { node.add(ColorLayer::create(color, {node.width(), kRuleHeight})); }
 
 void addOutline(Node& node, const Rect& rect, Color color) {
   node.add(engine::ShapeNode::create())->drawOutline(rect, color);

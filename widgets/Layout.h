@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/Utils.h"
 #include "widgets/XMenuLayer.h"
 #include "widgets/XMenuSprite.h"
 
@@ -11,6 +12,8 @@ namespace ui {
 
 // The text with its line breaks turned into spaces.
 std::string onOneLine(std::string text);
+// Like Utils::SubHanZi, but a cut text ends in the Chinese ellipsis, which has two of those marks.
+std::string shortened(const std::string& text, int units);
 
 // Labels are placed by their centre.
 Label* label(const std::string& text, float size, Color color = theme::kWhite);
@@ -20,6 +23,15 @@ Label* fittedLabel(const std::string& text, float size, Color color, float width
 void setFittedText(Label& label, const std::string& text, float width);
 // The count on a badge. It only shrinks, because a cut number would read as another one.
 void setBadgeCount(Label& label, int count);
+// For a text of unknown length on a few lines. It is cut to `units`, and further where wide letters or long
+// words would make a line too many.
+struct Paragraph {
+  float width;
+  int lines;
+  int units;
+  std::string (*cut)(const std::string& text, int units) = Utils::SubHanZi;
+};
+Label* paragraphLabel(const std::string& text, float size, Color color, const Paragraph& room);
 
 // Boxes are placed by their bottom-left corner.
 XLayer* box(Size size);
@@ -43,6 +55,8 @@ T* addBeside(const Node& neighbour, T* node, float gap) {
 void addLine(Node& node, Vec2 from, Vec2 to, Color color = theme::kHairline);
 void addBottomLine(Node& node, Color color = theme::kHairline);
 void addTopLine(Node& node, Color color = theme::kHairline);
+// A thicker line along the bottom edge.
+void addRule(Node& node, Color color = theme::kBackdrop);
 void addOutline(Node& node, const Rect& rect, Color color = theme::kHairline);
 
 // Buttons are placed by their centre. This one grows while it is pressed.

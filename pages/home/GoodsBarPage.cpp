@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Color kPressedGrey{202, 202, 202};
 constexpr float kRowGap = 1;
 
 }  // namespace
@@ -26,7 +25,7 @@ XLayer* GoodsBarPage::createLayer() {
 
 XMenuLayer* GoodsBarPage::createMenuNode(const std::string& text) {
   const auto look = [&](bool pressed) {
-    XLayer* row = ui::box({width(), theme::kRowHeight}, pressed ? kPressedGrey : theme::kWhite);
+    XLayer* row = ui::box({width(), theme::kRowHeight}, pressed ? theme::kPressedGrey : theme::kWhite);
     row->add(ui::label(text, 34, theme::kText), {theme::kMargin, row->centre().y}, anchor::kLeft);
     return row;
   };

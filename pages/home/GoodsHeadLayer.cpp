@@ -12,6 +12,7 @@
 #include "pages/user/LoginLayer.h"
 #include "widgets/AdLayer.h"
 #include "widgets/Layout.h"
+#include "widgets/Stepper.h"
 #include "widgets/XToast.h"
 
 namespace {
@@ -23,7 +24,6 @@ constexpr float kGap = 10;
 constexpr float kCollectWidth = 140;
 constexpr float kPriceRowHeight = 100;
 constexpr float kStepperLeft = 480;
-constexpr float kQuantityWidth = 72;
 
 XLayer* collectLook(const char* heart) {
   XLayer* look = ui::box({kCollectWidth, theme::kRowHeight}, theme::kWhite);
@@ -80,23 +80,10 @@ XLayer* GoodsHeadLayer::priceRow(const std::string& price) {
   const float left = sign->frame().right() + 5;
   row->add(ui::fittedLabel(price, 38, theme::kOrange, kStepperLeft - theme::kMargin - left), {left, middle},
            anchor::kLeft);
-  addStepper(*row);
+  stepper = Stepper::create(quantity, listener(&GoodsHeadLayer::menuSelectSubClickCallback),
+                            listener(&GoodsHeadLayer::menuSelectAddClickCallback));
+  row->add(stepper, {kStepperLeft, middle}, anchor::kLeft);
   return row;
-}
-
-void GoodsHeadLayer::addStepper(XLayer& row) {
-  float left = kStepperLeft;
-  const auto append = [&](auto* part) {
-    left = row.add(part, {left, row.centre().y}, anchor::kLeft)->frame().right();
-    return part;
-  };
-  const auto key = [](const char* picture, const XMenuListener& callback) {
-    return ui::pictureButton(picture, picture, callback);
-  };
-  minusButton = append(key(pictures::kStepperMinus, listener(&GoodsHeadLayer::menuSelectSubClickCallback)));
-  Sprite* box = append(Sprite::create(pictures::kStepperBox));
-  append(key(pictures::kStepperPlus, listener(&GoodsHeadLayer::menuSelectAddClickCallback)));
-  countLabel = box->add(ui::label(std::to_string(quantity), 34, theme::kGreen), box->centre());
 }
 
 // The carousel is the topmost block, so the layer ends with it.
@@ -109,8 +96,8 @@ void GoodsHeadLayer::addCarousel(float y) {
 
 void GoodsHeadLayer::setQuantity(int value) {
   quantity = std::max(value, 1);
-  minusButton->setEnabled(quantity > 1);
-  ui::setFittedText(*countLabel, std::to_string(quantity), kQuantityWidth);
+  stepper->enableMinus(quantity > 1);
+  stepper->showCount(quantity);
 }
 
 void GoodsHeadLayer::menuSelectSubClickCallback(XMenuNode*, XTouchType type) {

@@ -6,6 +6,7 @@
 #include "widgets/XMenuNode.h"
 
 class AdLayer;
+class Stepper;
 
 class GoodsHeadLayer : public XLayer, public XHttpMsgDelegate {
  public:
@@ -34,13 +35,11 @@ class GoodsHeadLayer : public XLayer, public XHttpMsgDelegate {
  private:
   XLayer* numberRow(bool collected);
   XLayer* priceRow(const std::string& price);
-  void addStepper(XLayer& row);
   void addCarousel(float y);
   void setQuantity(int value);
 
   AdLayer* carousel = nullptr;
-  Label* countLabel = nullptr;
+  Stepper* stepper = nullptr;
   int quantity = 1;
-  XMenuNode* minusButton = nullptr;
   XMenuNode* collectButton = nullptr;
 };

@@ -12,7 +12,6 @@ constexpr float kHeightWhileWaiting = 195;
 constexpr float kTitleHeight = 70;
 constexpr Size kMark{10, 0.8f * kTitleHeight};
 // The background shows as a line under each row.
-constexpr Color kLineColor{202, 202, 202};
 constexpr float kLineThickness = 1;
 
 }  // namespace
@@ -24,7 +23,7 @@ void GoodsHotLayer::build() {
   titleLayer->add(ui::label("搭配推荐：", 38, theme::kOrange), {2 * kMark.width, middle}, anchor::kLeft);
   itemsLayer = add(ui::box({width(), 0}));
   setContentSize({width(), kHeightWhileWaiting});
-  setBackColor(kLineColor);
+  setBackColor(theme::kPressedGrey);
 }
 
 void GoodsHotLayer::replaceData(const rapidjson::Value& data, XReadJson*) {

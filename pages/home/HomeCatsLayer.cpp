@@ -18,7 +18,6 @@ constexpr auto kListTag = "List";
 
 constexpr float kTabsAcross = 5;
 constexpr float kTabPadding = 8;
-constexpr float kUnderlineHeight = 3;
 
 // A swipe goes further across than the first share of the width, and less far up or down than the second.
 constexpr float kSwipeLength = 0.5f;
@@ -28,7 +27,7 @@ XLayer* tabLook(const std::string& name, Size size, bool current) {
   XLayer* look = ui::box(size, theme::kWhite);
   look->add(ui::fittedLabel(name, 32, current ? theme::kGreen : theme::kText, size.width - 2 * kTabPadding),
             look->centre());
-  look->add(ColorLayer::create(current ? theme::kGreen : theme::kHairline, {size.width, kUnderlineHeight}));
+  ui::addRule(*look, current ? theme::kGreen : theme::kHairline);
   return look;
 }
 

@@ -13,11 +13,14 @@ constexpr float kHeight = 240;
 constexpr Rect kPicture{{15, 26}, {250, 188}};
 constexpr float kTagInset = 10;
 constexpr float kTextLeft = 310;
-constexpr float kTextWidth = 380;
 constexpr float kPriceWidth = 280;
 constexpr float kBaseline = 30;
 constexpr int kNameUnits = 24;
-constexpr int kDescriptionUnits = 48;
+constexpr ui::Paragraph kDescription{.width = 380, .lines = 2, .units = 48};
+constexpr float kDescriptionGap = 15;
+constexpr float kPriceGap = 10;
+// The large price stands this much lower than its small sign, so that they share a baseline.
+constexpr float kPriceDrop = 4;
 
 }  // namespace
 
@@ -48,28 +51,20 @@ void ProductInfoLayer::addPicture(Node& row, const ProductInfo& product, const R
   row.add(tag, {place.right() - kTagInset, place.top() - kTagInset - tag->height()}, anchor::kRight);
 }
 
-Label* ProductInfoLayer::description(const ProductInfo& product, int units, float fontSize, float width) {
-  // Wide letters and long words would otherwise make a third line, where the price belongs.
-  for (;; --units) {
-    Label* label = ui::wrappedLabel(ui::onOneLine(Utils::SubHanZi(product.description, units)), fontSize,
-                                    theme::kFaintText, width);
-    if (units == 0 || label->height() < 3 * fontSize) return label;
-  }
-}
-
 void ProductInfoLayer::addTexts() {
   constexpr float kNameSize = 32;
   add(ui::fittedLabel(Utils::SubHanZi(info.name, kNameUnits), kNameSize, theme::kInk,
                       width() - kTextLeft - theme::kMargin),
       {kTextLeft, kPicture.top()}, anchor::kTopLeft);
-  add(description(info, kDescriptionUnits, 28, kTextWidth),
-      {kTextLeft, std::trunc(kPicture.top() - kNameSize * engine::kLineHeight) - 15}, anchor::kTopLeft);
+  add(ui::paragraphLabel(info.description, 28, theme::kFaintText, kDescription),
+      {kTextLeft, std::trunc(kPicture.top() - kNameSize * engine::kLineHeight) - kDescriptionGap},
+      anchor::kTopLeft);
 }
 
 void ProductInfoLayer::addPrice() {
   const Label* sign = add(ui::label("¥ ", 25, theme::kOrange), {kTextLeft, kBaseline}, anchor::kBottomLeft);
   add(ui::fittedLabel(info.price, 38, theme::kRed, kPriceWidth),
-      {kTextLeft + sign->width() / 2 + 10, kBaseline - 4}, anchor::kBottomLeft);
+      {kTextLeft + sign->width() / 2 + kPriceGap, kBaseline - kPriceDrop}, anchor::kBottomLeft);
 }
 
 void ProductInfoLayer::addBasketButton() {

@@ -18,8 +18,6 @@ class ProductInfoLayer : public XLayer {
                                  const XMenuListener& callback);
   // The picture with its hot tag, for rows of any layout.
   static void addPicture(Node& row, const ProductInfo& product, const Rect& place);
-  // At most `units` half-width characters of the description, on two lines at most.
-  static Label* description(const ProductInfo& product, int units, float fontSize, float width);
   bool init(const ProductInfo& product, bool withAddButton);
 
   void menuSelectClickCallback(XMenuNode* button, XTouchType type);

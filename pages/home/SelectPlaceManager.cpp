@@ -13,7 +13,6 @@
 namespace {
 
 constexpr float kRowGap = 2;
-constexpr float kUnderlineHeight = 3;
 
 XReadJson::Array storesOf(const rapidjson::Value& root) {
   if (!XReadJson::isHave(root, "data")) return {};
@@ -44,7 +43,7 @@ XMenuNode* SelectPlaceManager::storeRow(const rapidjson::Value& store) {
   const std::string name = XReadJson::getString_json(store, "name");
   XLayer* row = ui::row();
   row->add(ui::fittedLabel(name, 34, theme::kBlack, width() - 2 * theme::kMargin), row->centre());
-  row->add(ColorLayer::create(theme::kBackdrop, {width(), kUnderlineHeight}));
+  ui::addRule(*row);
 
   XWriteJson json;
   json.addMemmber("id", XReadJson::getString_json(store, "id"));

@@ -59,5 +59,5 @@ void CheckoutBody::XOnEnter() {
 }
 
 bool CheckoutBody::isReloadGoods() const {
-  return SearchFileDir::getInstance()->isHaveThisFile(engine::files().writablePath() + "Data/data.txt");
+  return SearchFileDir::isHaveThisFile(engine::files().writablePath() + "Data/data.txt");
 }

@@ -17,7 +17,6 @@ using theme::kMargin;
 
 constexpr float kProductRowHeight = 174;
 constexpr float kTimeRowHeight = 75;
-constexpr float kRuleHeight = 3;
 constexpr Rect kPicture{{20, 12}, {200, 150}};
 constexpr float kTextLeft = 240;
 constexpr float kCountBottom = 15;
@@ -33,7 +32,7 @@ constexpr Color kNoticeColor{255, 153, 0};
 
 XLayer* ruledRow(Size size) {
   XLayer* row = ui::box(size);
-  row->add(ColorLayer::create(theme::kBackdrop, {size.width, kRuleHeight}));
+  ui::addRule(*row);
   return row;
 }
 

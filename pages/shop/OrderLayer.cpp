@@ -11,13 +11,12 @@ namespace {
 // By OrderStatus.
 constexpr std::array kTabCaptions{"未支付", "已支付", "已完成"};
 constexpr float kTabHeight = 90;
-constexpr float kUnderlineHeight = 3;
 constexpr Color kTabText{89, 89, 89};
 
 Node* tabLook(const std::string& caption, float width, bool chosen) {
   XLayer* tab = ui::box({width, kTabHeight}, theme::kWhite);
   tab->add(ui::label(caption, 30, chosen ? theme::kGreen : kTabText), tab->centre());
-  tab->add(ColorLayer::create(chosen ? theme::kGreen : theme::kBackdrop, {width, kUnderlineHeight}));
+  ui::addRule(*tab, chosen ? theme::kGreen : theme::kBackdrop);
   return tab;
 }
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr Color kChosenRow{202, 202, 202};
 constexpr float kCardGap = 20;
 
 AddressDataManager& store() { return *AddressDataManager::getIntanse(); }
@@ -92,7 +91,7 @@ XMenuNode* SelectAddressLayer::createMenuNode(const AddressInfo& info) {
     const float right = width() - theme::kMargin;
     XLayer* row = address::row({info.consignee, info.phone_mob, info.address}, 34, right - radio->width());
     row->add(radio, {right, row->centre().y}, anchor::kRight);
-    if (chosen) row->setBackColor(kChosenRow);
+    if (chosen) row->setBackColor(theme::kPressedGrey);
     return row;
   };
   XMenuNode* row = ui::choiceButton(look, listener(&SelectAddressLayer::menuSelectClickCallBack));

@@ -1,11 +1,11 @@
 #include "pages/shop/ShopGoodLayer.h"
 
 #include "app/Navigation.h"
-#include "app/Pictures.h"
 #include "app/Utils.h"
 #include "app/XMain.h"
 #include "pages/shop/ShopingCarLayer.h"
 #include "widgets/Layout.h"
+#include "widgets/Stepper.h"
 #include "widgets/XDrawNode.h"
 
 namespace {
@@ -15,13 +15,13 @@ constexpr Rect kPicture{{30, 31}, {250, 188}};
 constexpr float kTextLeft = 295;
 constexpr float kNameSize = 38;
 constexpr int kNameUnits = 24;
-constexpr int kDescriptionUnits = 48;
+constexpr float kTextWidth = 405;
+constexpr ui::Paragraph kDescription{.width = kTextWidth, .lines = 2, .units = 48};
 constexpr float kDescriptionGap = 7;
 constexpr float kPriceGap = 10;
 // The large price stands this much lower than its small sign, so that they share a baseline.
 constexpr float kPriceDrop = 4;
 constexpr Vec2 kStepper{500, 7};
-constexpr float kCountWidth = 70;
 
 }  // namespace
 
@@ -39,19 +39,18 @@ bool ShopGoodLayer::init(const OrderInfo& line, bool readOnly) {
 }
 
 void ShopGoodLayer::addName() {
-  std::string name = Utils::SubHanZi(orderInfo.name, kNameUnits);
-  if (name.size() < orderInfo.name.size()) name += "…";
-  add(ui::fittedLabel(name, kNameSize, theme::kInk, width() - kTextLeft - theme::kMargin),
+  add(ui::fittedLabel(ui::shortened(orderInfo.name, kNameUnits), kNameSize, theme::kInk, kTextWidth),
       {kTextLeft, kPicture.top()}, anchor::kTopLeft);
 }
 
 void ShopGoodLayer::addEditableDetails() {
-  const std::string description = ui::onOneLine(Utils::SubHanZi(orderInfo.descirble, kDescriptionUnits));
   const float nameBottom = std::trunc(kPicture.top() - kNameSize * engine::kLineHeight);
-  add(ui::wrappedLabel(description, 28, theme::kFaintText, width() - kTextLeft),
+  add(ui::paragraphLabel(orderInfo.descirble, 28, theme::kFaintText, kDescription),
       {kTextLeft, nameBottom - kDescriptionGap}, anchor::kTopLeft);
   addPrice({kTextLeft, kStepper.y + kPriceDrop}, anchor::kBottomLeft, kPriceDrop, kStepper.x - kPriceGap);
-  addStepper();
+  stepper = add(Stepper::create(count, listener(&ShopGoodLayer::menuSelectSubClickCallback),
+                                listener(&ShopGoodLayer::menuSelectAddClickCallback)),
+                kStepper);
 }
 
 void ShopGoodLayer::addReadOnlyDetails() {
@@ -67,23 +66,9 @@ void ShopGoodLayer::addPrice(Vec2 signPosition, Vec2 anchor, float drop, float r
       anchor);
 }
 
-void ShopGoodLayer::addStepper() {
-  Vec2 corner = kStepper;
-  const auto append = [&](Node* part) { corner.x += add(part, corner, anchor::kBottomLeft)->width(); };
-  const auto step = [](const char* picture, const XMenuListener& callback) {
-    return ui::pictureButton(picture, picture, callback);
-  };
-  Sprite* box = Sprite::create(pictures::kStepperBox);
-  countLabel = box->add(ui::label("", 34, theme::kGreen), box->centre());
-  setCount(count);
-  append(step(pictures::kStepperMinus, listener(&ShopGoodLayer::menuSelectSubClickCallback)));
-  append(box);
-  append(step(pictures::kStepperPlus, listener(&ShopGoodLayer::menuSelectAddClickCallback)));
-}
-
 void ShopGoodLayer::setCount(int value) {
   count = value;
-  ui::setFittedText(*countLabel, std::to_string(count), kCountWidth);
+  stepper->showCount(count);
 }
 
 void ShopGoodLayer::menuSelectAddClickCallback(XMenuNode*, XTouchType type) {

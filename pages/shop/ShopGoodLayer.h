@@ -4,6 +4,8 @@
 #include "store/Records.h"
 #include "widgets/XMessageBox.h"
 
+class Stepper;
+
 class ShopGoodLayer : public XLayer {
  public:
   static ShopGoodLayer* create(const OrderInfo& line, bool readOnly) {
@@ -21,11 +23,10 @@ class ShopGoodLayer : public XLayer {
   void addEditableDetails();
   void addReadOnlyDetails();
   void addPrice(Vec2 signPosition, Vec2 anchor, float drop, float right);
-  void addStepper();
   void setCount(int value);
   void askToDelete();
 
-  Label* countLabel = nullptr;
+  Stepper* stepper = nullptr;
   int count = 0;
   OrderInfo orderInfo;
   engine::Weak<XMessageBox> dialog;

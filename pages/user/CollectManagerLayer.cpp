@@ -30,7 +30,8 @@ void addTexts(XLayer& row, const ProductInfo& product) {
   const float room = row.width() - kTextLeft - theme::kMargin;
   float top = kPicture.top();
   for (Label* label : {ui::fittedLabel(Utils::SubHanZi(product.name, kNameUnits), 32, theme::kInk, room),
-                       ProductInfoLayer::description(product, kDescriptionUnits, 30, room),
+                       ui::paragraphLabel(product.description, 30, theme::kFaintText,
+                                          {.width = room, .lines = 2, .units = kDescriptionUnits}),
                        ui::fittedLabel("¥" + product.price, 26, theme::kOrange, room)}) {
     row.add(label, {kTextLeft, top}, anchor::kTopLeft);
     top = std::trunc(top - label->height()) - kTextGap;

@@ -91,11 +91,16 @@ TEST_F(Basket, TheLinkOpensThePickUpArticleIfThereIsOne) {
 
 TEST_F(Basket, LongTextsStayInTheirPlaces) {
   OrderInfo hamper = line("102", 9999, 98765432.f, "一二三四五六七八九十甲乙丙丁戊己");
-  hamper.descirble = "第一行\n第二行\n" + hamper.name + hamper.name;
+  hamper.descirble = "第一行\n第二行\nWWWWWWW WWWWWWW WWWWWWW WWWWWWW WWWWWWW WWWWWWW";
   openWith({hamper});
   shot("basket-long");
   EXPECT_LE(match("一二三四五六七八九十甲乙……").frame.right(), 720);
   EXPECT_LT(match("98765432.00").frame.right(), match(pictures::kStepperMinus).frame.left());
+  const auto texts = shownTexts();
+  const auto description =
+      std::ranges::find_if(texts, [](const auto& text) { return text.starts_with("第一行"); });
+  ASSERT_NE(description, texts.end());
+  EXPECT_GT(match(*description).frame.bottom(), match(pictures::kStepperMinus).frame.top());
   EXPECT_LT(match("9999").frame.right(), match(pictures::kStepperPlus).frame.left());
 }
 

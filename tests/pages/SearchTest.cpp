@@ -31,6 +31,10 @@ TEST_F(Search, AHotWordFillsTheBoxWholeAndSendsNothing) {
   EXPECT_EQ(shop.requests("search").at(0).field("keyword"), "丹东奶油草莓");
   EXPECT_TRUE(shows("29.9"));
   EXPECT_FALSE(shows("热门搜索："));
+
+  front<SearchLayer>()->menuSelectClearClickCallBack(nullptr, XTouchType::Tap);
+  submit();
+  EXPECT_EQ(shop.requests("search").at(1).body, "keyword=");
 }
 
 TEST_F(Search, NewResultsStartAtTheirTopWithTheLastProduct) {
@@ -60,6 +64,17 @@ TEST_F(Search, OnlyAListOfProductsReplacesWhatIsShown) {
   EXPECT_THAT(toasts(), ElementsAre("网络错误"));
   searchAnswered(R"({"state":true,"data":{"products":[]}})");
   EXPECT_FALSE(shows("草莓"));
+}
+
+TEST_F(Search, ADescriptionOfWideWordsEndsAboveThePrice) {
+  openSearch();
+  searchAnswered(R"({"state":true,"data":{"products":[{"name":"甲","price":"9.90",
+      "description":"WWWWWWW WWWWWWW WWWWWWW WWWWWWW WWWWWWW WWWWWWW"}]}})");
+  const auto texts = shownTexts();
+  const auto description =
+      std::ranges::find_if(texts, [](const auto& text) { return text.starts_with("WWW"); });
+  ASSERT_NE(description, texts.end());
+  EXPECT_GE(match(*description).frame.bottom(), match("9.90").frame.top());
 }
 
 }  // namespace
