@@ -7,6 +7,7 @@
 #include "pages/shop/SelectAddressLayer.h"
 #include "pages/shop/ShopSureLayer.h"
 #include "tests/pages/ShoppingTest.h"
+#include "widgets/XEditBox.h"
 
 namespace {
 
@@ -84,8 +85,9 @@ TEST_F(Addresses, TheShopsDefaultIsSelectedAndElseTheLast) {
 
 TEST_F(Addresses, CardsMaskPhonesOfAnyLength) {
   openChooserWith("[" + entry("1", "0", "13812345678") + "," + entry("2", "0", "5551234") + "," +
-                  entry("3", "0", "110") + "," + entry("4", "0", "12") + "]");
-  EXPECT_THAT(shownTexts(), IsSupersetOf({"138****5678", "555****", "110****", "12"}));
+                  entry("3", "0", "110") + "," + entry("4", "0", "12") + "," +
+                  entry("5", "0", "55512转分机8") + "]");
+  EXPECT_THAT(shownTexts(), IsSupersetOf({"138****5678", "555****", "110****", "12", "555****机8"}));
 }
 
 TEST_F(Addresses, AListOfRubbishLeavesNothingToSendAnOrderTo) {
@@ -293,6 +295,21 @@ TEST_F(Addresses, TheManagementPageListsTheStoreInBothLooks) {
   view->getInfos(R"({"data":{"state":true,"message":"删除成功"}})", "");
   EXPECT_FALSE(shows(parents.consignee));
   EXPECT_TRUE(shows(home.consignee));
+
+  view->removeOneSpirte(match(home.consignee).node->getParent());
+  EXPECT_FALSE(shows(home.consignee));
+  EXPECT_EQ(view->height(), 0);
+
+  for (const int amount : {3, 4}) front<AddressManagerLayer>()->addTotalPrice(amount);
+  EXPECT_TRUE(shows("总计：7") && !shows("总计：3"));
+}
+
+TEST_F(Addresses, OnlyTheAddFormStretchesAPictureBoxToItsWidth) {
+  const char* picture = pictures::kSearchField;
+  const auto* form = open(AddAddressLayer::create());
+  EXPECT_NEAR(form->createMyEditBox(kStreet, picture, picture)->frame().size.width, 570, 0.1);
+  EXPECT_EQ(ChangeAddressLayer::createMyEditBox(kStreet, picture, picture)->frame().size.width,
+            Sprite::create(picture)->width());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include "app/XMain.h"
 #include "pages/home/HomePage.h"
 #include "pages/home/UserOptionManagerLayer.h"
+#include "pages/shop/OrderView.h"
 #include "pages/shop/SelectAddressLayer.h"
 #include "pages/shop/ServerShopSureLayer.h"
 #include "pages/shop/ShopSureLayer.h"
+#include "pages/shop/ShopSureView.h"
 #include "pages/user/LoginLayer.h"
 #include "pages/user/UserMainLayer.h"
 #include "store/PlaceDataManager.h"
@@ -256,6 +258,16 @@ TEST_F(BuyNow, ShowsTheAddressThatTheOrderGoesTo) {
   whileCovered([&] { addresses().clear(); });
   tap("选择地址");
   EXPECT_TRUE(front<SelectAddressLayer>());
+}
+
+TEST_F(Checkout, OnlyAGoodsFileCallsForAReload) {
+  const auto answers = [] {
+    return std::array{ShopSureView::create()->isReloadGoods(),
+                      OrderView::create(OrderStatus::Paid)->isReloadGoods()};
+  };
+  EXPECT_THAT(answers(), testing::Each(false));
+  writeData("Data/data.txt", "");
+  EXPECT_THAT(answers(), testing::Each(true));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "pages/shop/OrderLayer.h"
 #include "store/OrderDataManager.h"
 #include "tests/support/AppTest.h"
+#include "widgets/Layout.h"
 #include "widgets/XMessageBox.h"
 
 namespace {
@@ -327,6 +328,23 @@ TEST_F(OrdersOnATallScreen, LongTextsKeepToTheirPlaces) {
   shot("orders-long");
   EXPECT_LT(match(textsWith("订单号").at(0)).frame.right(), match(textsWith("时间").at(0)).frame.left());
   EXPECT_LT(match("88888.50").frame.right(), match("退款处理中").frame.left());
+}
+
+TEST_F(Orders, TheListItselfHasNoOrderToPay) {
+  openList();
+  front<OrderLayer>()->menuSelectClickCallback(nullptr, XTouchType::Tap);
+  EXPECT_EQ(lastToast(), "订单不能为空");
+  EXPECT_THAT(hostCalls("PayOrder"), IsEmpty());
+}
+
+TEST_F(Orders, TheDetailPageCanDeleteItsOrderWithoutTheCard) {
+  openList();
+  openDetail();
+  front<OrderInfoActivity>()->menuDeleteClickCallback(ui::button(XLayer::create(), {}, 0), XTouchType::Tap);
+  settle();
+  tap("是");
+  EXPECT_TRUE(shows("暂无订单"));
+  expectOnlyTheListOpen();
 }
 
 }  // namespace

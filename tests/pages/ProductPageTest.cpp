@@ -1,10 +1,12 @@
 #include "app/Pictures.h"
 #include "app/XMain.h"
+#include "pages/home/GoodsHotLayer.h"
 #include "pages/home/GoodsLayer.h"
 #include "pages/home/GoodsWebInfoLayer.h"
 #include "pages/home/HomePage.h"
 #include "pages/user/LoginLayer.h"
 #include "tests/support/AppTest.h"
+#include "widgets/Layout.h"
 
 namespace {
 
@@ -191,6 +193,16 @@ TEST_F(WebDescription, TheReturnButtonPutsItAwayBeforeItClosesThePage) {
   EXPECT_TRUE(isAway());
   tap(pictures::kBackWhite);
   EXPECT_TRUE(front<HomePage>());
+}
+
+TEST_F(ProductPage, ATypeButtonIsMarkedAndRebuildsTheRecommendations) {
+  auto* recommendations = show(engine::make<GoodsHotLayer>());
+  int rebuilt = 0;
+  recommendations->setReLoadListener([&] { ++rebuilt; });
+  XMenuNode* button = ui::button(XLayer::create(), {});
+  recommendations->menuSelectTypeClickCallback(button, XTouchType::Tap);
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_FALSE(button->isEnabled());
 }
 
 }  // namespace
