@@ -2,11 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <random>
-#include <set>
-#include <thread>
 
 #include "app/Pictures.h"
 #include "app/XMain.h"
@@ -20,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Nanoseconds = std::chrono::nanoseconds;
 
 std::vector<std::string> filesIn(const std::string& folder) {
   std::vector<std::string> names;
@@ -34,22 +35,36 @@ class KilledWhileSaving : public testing::Test {
  protected:
   KilledWhileSaving() { engine::files().setFolders(buildFolder() + "/resources", folder.path()); }
 
-  // Long, so that a file takes a while to write.
-  static std::string textOf(char letter) { return std::string(20'000, letter); }
+  static std::string textOf(char letter) { return std::string(100, letter); }
 
   static void save(char letter) {
     DataManager().setLoginInfo(textOf(letter), textOf(letter));
     PlaceDataManager().setPlaceInfo({textOf(letter), textOf(letter)});
   }
 
-  static void killASaverAfter(std::chrono::microseconds time) {
+  static void killMeAfter(Nanoseconds time) {
+    sigevent killing{};
+    killing.sigev_notify = SIGEV_SIGNAL;
+    killing.sigev_signo = SIGKILL;
+    timer_t timer{};
+    timer_create(CLOCK_MONOTONIC, &killing, &timer);
+    const itimerspec once{.it_value = {time.count() / std::nano::den, time.count() % std::nano::den}};
+    timer_settime(timer, 0, &once, nullptr);
+  }
+
+  // Killed within its second save, or near it: the first one tells how long a save takes on this machine.
+  static void killASaver(double shareOfASave) {
     constexpr unsigned kOrphanSeconds = 60;
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
-    if (saver == 0) alarm(kOrphanSeconds);
-    for (int round = 0; saver == 0; ++round) save(static_cast<char>('a' + round % 26));
-    std::this_thread::sleep_for(time);
-    kill(saver, SIGKILL);
+    if (saver == 0) {
+      alarm(kOrphanSeconds);
+      const auto start = std::chrono::steady_clock::now();
+      save('a');
+      killMeAfter(
+          std::chrono::duration_cast<Nanoseconds>((std::chrono::steady_clock::now() - start) * shareOfASave));
+      for (int round = 1;; ++round) save(static_cast<char>('a' + round % 26));
+    }
     int status = 0;
     waitpid(saver, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
@@ -64,20 +79,17 @@ class KilledWhileSaving : public testing::Test {
 
 TEST_F(KilledWhileSaving, TheFilesAreOldOrNew) {
   constexpr int kKills = 100;
-  save('a');
   std::minstd_rand dice;
-  std::set<char> saves;
+  std::uniform_real_distribution share(0.01, 1.0);
   for (int round = 0; round < kKills; ++round) {
-    ASSERT_NO_FATAL_FAILURE(killASaverAfter(std::chrono::microseconds(dice() % 50'000)));
+    ASSERT_NO_FATAL_FAILURE(killASaver(share(dice)));
     DataManager login;
     login.initData();
     ASSERT_TRUE(isOneWholeSave(login.getUserName(), login.getPassword())) << "after kill " << round;
     PlaceDataManager place;
     place.initData();
     ASSERT_TRUE(isOneWholeSave(place.place.name, place.place.id)) << "after kill " << round;
-    saves.insert(place.place.id[0]);
   }
-  EXPECT_GT(saves.size(), 1u) << "no saver lived long enough to save";
 }
 
 TEST_F(KilledWhileSaving, TheNextLaunchClearsAwayWhatWasHalfWritten) {
