@@ -98,7 +98,7 @@ TEST_F(DamagedPictures, KeepTheirPlacesInAListThatWorksAsEver) {
   const std::vector<std::string> bodies = hostilePictures();
   const long memoryBefore = peakMegabytes();
   // The second time, they come from the cache.
-  for (const char* category : {"新鲜蔬菜", "时令水果"}) {
+  for (const char* category : {"蔬菜", "水果"}) {
     shop.replaceNext("cat_pros", productList(bodies));
     tap(category);
     for (int row = 1; row <= std::ssize(bodies); ++row) tap(pictures::kAddToBasket, row);

@@ -106,9 +106,9 @@ std::vector<Errand> catalogueErrands() {
   const Steps buyAndLook = tap(kAddToBasket) + tap(kTabBasket) + tap("结算");
   const Steps area = tap("上海") + tap("徐汇区");
   return {
-      {"Categories", "cats", buildHomeAsAtLaunch(), tap("新鲜蔬菜")},
-      {"Products", "cat_pros", tap("时令水果") + tap("新鲜蔬菜"), buyAndLook},
-      {"MoreProducts", "cat_pros", tap("新鲜蔬菜") + tap("时令水果") + pullUp()},
+      {"Categories", "cats", buildHomeAsAtLaunch(), tap("蔬菜")},
+      {"Products", "cat_pros", tap("水果") + tap("蔬菜"), buyAndLook},
+      {"MoreProducts", "cat_pros", tap("蔬菜") + tap("水果") + pullUp()},
       {"Product", "pro_info", tap(kApples), tap("加入菜篮子") + tap(kShareProduct) + tap(kBarBasket)},
       {"Favour", "collection", tap(kApples) + tap(kHeartOff)},
       {"HotWords", "hotword", tap("搜索")},

@@ -142,9 +142,9 @@ TEST_F(Restart, MeetsTheSameDataFolderAndShop) {
   signIn();
   XMain::getInstance()->setAutoLogin(true);
   const std::string loginAction = shop.requests().back().action;
-  EXPECT_TRUE(afterRestart("wait 2\nexpect 时令水果"));
+  EXPECT_TRUE(afterRestart("wait 2\nexpect 水果"));
   EXPECT_EQ(shop.requests(loginAction).size(), 2);
-  EXPECT_FALSE(afterRestart("expect 时令水果"));
+  EXPECT_FALSE(afterRestart("expect 水果"));
 }
 
 TEST(DriveProgram, RunsFromTheLaunchPictureAndStopsAtTheFirstFailure) {

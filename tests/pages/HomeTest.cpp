@@ -54,9 +54,9 @@ TEST_F(Home, APageThatFailedIsAskedForAgain) {
 
 TEST_F(Home, ALateReplyDoesNotLandInAnotherCategory) {
   holdReply(kList);
-  tap("新鲜蔬菜");
+  tap("蔬菜");
   back();  // Lifts the loading overlay.
-  tap("时令水果");
+  tap("水果");
   releaseReply(kList);
   EXPECT_EQ(rowCount(), 10u);
   EXPECT_TRUE(shows("烟台红富士苹果"));
@@ -73,7 +73,7 @@ TEST_F(Home, ALongLevelSwipeMovesToTheNeighbouringCategory) {
 
 TEST_F(Home, TheCurrentTabsStayMarkedAfterABackPress) {
   back();
-  tap("时令水果");
+  tap("水果");
   EXPECT_THAT(pagesAsked(), ElementsAre("1/1"));
   EXPECT_EQ(matches(pictures::kTabHomePressed).size(), 1u);
 }

@@ -86,7 +86,7 @@ TEST_F(PickUp, TheChosenStoreGoesWithTheNextProductRequest) {
   open(engine::make<SelectPlaceManager>());
   shot("stores");
   tap("Pelmora 杭州店");
-  tap("新鲜蔬菜");
+  tap("蔬菜");
   EXPECT_EQ(shop.requests("cat_pros").back().field("storeid"), "2");
 
   shop.dropNext("company_lists");
