@@ -67,7 +67,8 @@ TEST(Records, AListedOrderAddsUpItsProducts) {
         {"catid":"5","count":"2","price":"3.50","pname":"葱","plogourl":"u","status":1},{"count":1,"price":0.25}]})"));
   ASSERT_TRUE(order);
   EXPECT_THAT(*order, FieldsAre(ElementsAre(FieldsAre("5", 2, 3.5, "葱", "u", 1), testing::_), true, "8",
-                                "7.25", "3", "订单号：8", "t", "p", "n", Utils::formatTimeToMin(1457140020)));
+                                "7.25", "3", "订单号：8", "t", "p", "n", Utils::formatTimeToMin(1457140020),
+                                testing::Optional(std::string("7.25"))));
   EXPECT_EQ(readOrderListInfo(reply(R"({"pros":[]})")).value().total, "0.00");
   EXPECT_FALSE(readOrderListInfo(reply(R"({"pros":null})")));
 }
