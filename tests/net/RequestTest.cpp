@@ -14,7 +14,8 @@ struct WireForm {
   std::function<std::string()> send;
   std::string tag;
   std::string query;
-  std::optional<std::string> body;  // Only a POST has one.
+  std::optional<std::string> body;           // Only a POST has one.
+  std::string script = "/index.php?g=App&";  // The shop's, unless the article server is asked.
 };
 
 // Every value holds a character that would cut it short or change it, were it not encoded exactly once.
@@ -51,8 +52,9 @@ class Requests : public SceneTest {
 
     ASSERT_EQ(shop.requests().size(), before + 1);
     const demo::Request received = shop.requests().back();
-    EXPECT_EQ(url, shop.baseUrl() + form.query);
-    EXPECT_EQ(received.target, "/index.php?g=App&" + form.query);
+    const std::string origin = shop.baseUrl().substr(0, shop.baseUrl().find("/index.php"));
+    EXPECT_EQ(url, origin + form.script + form.query);
+    EXPECT_EQ(received.target, form.script + form.query);
     EXPECT_EQ(received.method, form.body ? "POST" : "GET");
     EXPECT_EQ(received.body, form.body.value_or(""));
     EXPECT_EQ(tags, std::vector{form.tag});
@@ -84,6 +86,8 @@ TEST_F(Requests, EveryBuilderSendsItsWireForm) {
       {[&] { return http.search(F, T); }, T, "m=Product&a=search", "keyword=f+%E8%8F%9C"},
       {[&] { return http.getActivity(T); }, T, "m=Product&a=activity_score&page=1&storeid=s%26"},
       {[&] { return http.getWebInfo(A, T); }, T, "m=Article&a=article&count=&page=&cment=&cid=a%26"},
+      {[&] { return http.getArticle(A, T); }, T, "m=Article&a=article&cid=a%26&count=1", std::nullopt,
+       "/index.php?g=Happ&"},
       {[&] { return http.checkVersion(); }, "", "m=Happ&a=version&st=cc&version=1%262"},
       {[&] { return http.getUserOption(T); }, T, "m=Company&a=pickUpPoints"},
       {[&] { return http.getAllOption(T); }, T, "m=Company&a=addr_info&city=%E5%8C%97%E4%BA%AC&circle=x+y"},
