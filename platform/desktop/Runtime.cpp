@@ -36,8 +36,6 @@ void reportOnlyFailureToStart(QtMsgType type, const QMessageLogContext&, const Q
 
 std::unique_ptr<QApplication> makeToolkit(bool headless) {
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Everything is painted on the CPU; a GL driver would only be loaded, and left behind half freed.
-  qputenv("QT_XCB_GL_INTEGRATION", "none");
   // A damaged picture is the server's fault, and nothing that a customer needs to read about.
   QLoggingCategory::setFilterRules("qt.gui.imageio*=false\nqt.gui.icc=false");
   prepareBrowser();

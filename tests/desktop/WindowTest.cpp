@@ -55,6 +55,8 @@ class RealWindow : public testing::Test {
     setenv("DISPLAY", name.c_str(), /*replace=*/true);
     setenv("QT_QPA_PLATFORM", "xcb", /*replace=*/true);
     setenv("XDG_RUNTIME_DIR", sessionFolder.path().c_str(), /*replace=*/true);
+    // The display's GL driver, which the app never draws with, leaves memory behind when it is unloaded.
+    setenv("QT_XCB_GL_INTEGRATION", "none", /*replace=*/true);
     for (const char* setting : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_IM_MODULE"})
       unsetenv(setting);
     const ProgramRun keyboard = Process({"xkbcomp", "-", name}, kKeyboardWithMilk).finish();
