@@ -30,5 +30,5 @@ void XMenuMulLayer::refreshLook() {
   for (Node* look : {shownLayer, hiddenLayer, disabledLayer}) {
     if (look) look->setVisible(look == current);
   }
-  showFeedback(*shownLayer, !hiddenLayer, !hiddenLayer && !disabledLayer);
+  showToggleFeedback(*shownLayer, !hiddenLayer, !hiddenLayer && !disabledLayer);
 }

@@ -17,7 +17,8 @@ void XMenuMulSprite::touchEnded() {
 }
 
 void XMenuMulSprite::refreshLook() {
-  XMenuSprite::refreshLook();
-  setColorVisable(false);
+  showPicture();
+  // A disabled toggle without a picture for it is tinted, never covered.
+  showToggleFeedback(*pictureNode, selectedFile.empty(), false);
   pictureNode->setColor(!enabled && disabledFile.empty() ? kDisabledTint : theme::kWhite);
 }

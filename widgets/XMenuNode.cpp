@@ -61,9 +61,9 @@ void XMenuNode::setColorVisable(bool visible) {
   if (pressOverlay) pressOverlay->setVisible(visible);
 }
 
-void XMenuNode::showFeedback(Node& content, bool forPress, bool forDisabled) {
+void XMenuNode::showFeedback(Node& content, bool forPress, bool forDisabled, XSelectType type) {
   const bool pressed = forPress && isPressed();
-  const bool overlays = selectType == XSelectType::Overlay;
+  const bool overlays = type == XSelectType::Overlay;
   content.setScale(pressed && !overlays ? kPressedScale : 1);
   setColorVisable((pressed && overlays) || (forDisabled && !enabled));
 }

@@ -53,7 +53,13 @@ class XMenuNode : public XLayer {
   bool wasTap() const { return enabled && !scrolling && tapValid; }
   // The feedback of the select type, and the overlay of a disabled button, for content that has no look
   // of its own for that state.
-  void showFeedback(Node& content, bool forPress, bool forDisabled);
+  void showFeedback(Node& content, bool forPress, bool forDisabled) {
+    showFeedback(content, forPress, forDisabled, selectType);
+  }
+  // The same for a toggle, which enlarges its content whatever the select type.
+  void showToggleFeedback(Node& content, bool forPress, bool forDisabled) {
+    showFeedback(content, forPress, forDisabled, XSelectType::Enlarge);
+  }
   // Centres a look on the button. A null one is skipped.
   Node* addLook(Node* look) { return add(look, centre(), anchor::kCentre); }
 
@@ -66,6 +72,7 @@ class XMenuNode : public XLayer {
 
  private:
   void setCovered(bool value);
+  void showFeedback(Node& content, bool forPress, bool forDisabled, XSelectType type);
   void releaseTouch(bool inside);
   void report(XTouchType type);
 

@@ -13,8 +13,12 @@ bool XMenuSprite::init(const std::string& normal, const std::string& selected, c
 }
 
 void XMenuSprite::refreshLook() {
+  showPicture();
+  showFeedback(*pictureNode, selectedFile.empty(), disabledFile.empty());
+}
+
+void XMenuSprite::showPicture() {
   const std::string& wanted = !enabled ? disabledFile : isPressed() ? selectedFile : normalFile;
   const std::string& file = wanted.empty() ? normalFile : wanted;
   if (file != pictureNode->getPicture()) pictureNode->setPicture(file);
-  showFeedback(*pictureNode, selectedFile.empty(), disabledFile.empty());
 }

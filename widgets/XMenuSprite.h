@@ -17,6 +17,8 @@ class XMenuSprite : public XMenuNode {
 
  protected:
   void refreshLook() override;
+  // The picture for isEnabled() and isPressed().
+  void showPicture();
 
   XDrawNode* pictureNode = nullptr;
   std::string normalFile;

@@ -117,6 +117,20 @@ TEST_F(Buttons, APressShowsThePressedLookOrElseEnlargesTheContent) {
   EXPECT_FLOAT_EQ(match("文字").node->getScale().x, 1);
 }
 
+TEST_F(Buttons, TogglesEnlargeTheirPressedContentWhateverTheSelectType) {
+  XMenuNode* layerToggle = show(XMenuMulLayer::create(ui::label("关", 40), nullptr, nullptr, record), kHere);
+  XMenuNode* pictureToggle = show(XMenuMulSprite::create(pictures::kRadioOff, "", "", record), kElsewhere);
+  for (XMenuNode* toggle : {layerToggle, pictureToggle}) {
+    toggle->setSelectType(XSelectType::Overlay);
+    const Vec2 place = toggle == layerToggle ? kHere : kElsewhere;
+    Node* content = toggle == layerToggle ? match("关").node : match(pictures::kRadioOff).node;
+    fingerDown(place);
+    EXPECT_FLOAT_EQ(content->getScale().x, 1.1f);
+    fingerUp(place);
+    EXPECT_FLOAT_EQ(content->getScale().x, 1);
+  }
+}
+
 TEST_F(Buttons, ALayerToggleFlipsOnlyOnATapAndBeforeItsListenerIsTold) {
   std::vector<bool> states;
   const auto note = [&](XMenuNode* button, XTouchType type) {
