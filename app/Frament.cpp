@@ -19,7 +19,7 @@ bool Frament::init() {
 void Frament::removeSelf() { XLayerManager::getInstance()->closeLayer(this); }
 
 void Frament::removeSelfSoon() {
-  scheduleOnce("NextScreen", kCloseDelay, [this] { removeSelf(); });
+  scheduleOnce("NextScene", kCloseDelay, [this] { removeSelf(); });
 }
 
 void Frament::joinScene() {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kLaunchSeconds = 2;
 constexpr int kLaunchZ = 2;
+constexpr int kPictureZ = 1024;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ Node* HelloWorld::createScene() {
 bool HelloWorld::init() {
   if (!Layer::init()) return false;
   setPositionY(XMain::getInstance()->getSystemPosY());
-  add(Sprite::create(pictures::kLaunch), centre());
+  add(Sprite::create(pictures::kLaunch), centre(), kPictureZ);
   scheduleOnce("begin", kLaunchSeconds, [this] { begin(0); });
   return true;
 }

@@ -26,7 +26,8 @@ bool XLoadingLayer::init(Size size) {
 void XLoadingLayer::build() {
   listenForTouches(engine::TouchMode::Swallow);
   setBackColor(theme::kWhite.withAlpha(80));
-  add(Sprite::create(pictures::kSpinner), centre())
+  constexpr int kSpinnerZ = 2;
+  add(Sprite::create(pictures::kSpinner), centre(), kSpinnerZ)
       ->run({engine::rotateBy(2, 360), engine::delay(0.3f)}, engine::Repeat::Forever);
 }
 
