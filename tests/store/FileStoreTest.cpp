@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "store/DataManager.h"
@@ -119,6 +121,37 @@ TEST(OpeningHours, AreReadFromTheDigitsAroundTheColon) {
     PlaceDataManager store;
     store.setStartTime(text);
     EXPECT_EQ(std::pair(store.startHour, store.startMinute), std::pair(hour, minute)) << text;
+  }
+}
+
+// Asks the store in a time zone where it is that minute of the day now.
+bool isWorkingAt(const PlaceDataManager& store, int hour, int minute) {
+  constexpr int kMinutesADay = 24 * 60;
+  for (;;) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    // A zone "+h:m" is that far behind UTC.
+    int behind = (utc.tm_hour * 60 + utc.tm_min - hour * 60 - minute + kMinutesADay) % kMinutesADay;
+    if (behind >= kMinutesADay / 2) behind -= kMinutesADay;
+    char zone[32];
+    std::snprintf(zone, sizeof zone, "ZZZ%c%02d:%02d", behind < 0 ? '-' : '+', std::abs(behind) / 60,
+                  std::abs(behind) % 60);
+    setenv("TZ", zone, /*replace=*/true);
+    tzset();
+    const bool working = store.isWorking();
+    if (std::time(nullptr) / 60 == now / 60) return working;  // Else the minute changed under the question.
+  }
+}
+
+TEST(OpeningHours, AreOpenFromTheFirstMinuteUntilTheLast) {
+  PlaceDataManager store;
+  store.setStartTime("9:30");
+  store.setEndTime("18:00");
+  const std::tuple<int, int, bool> cases[] = {{9, 29, false}, {9, 30, true},  {12, 0, true},
+                                              {17, 59, true}, {18, 0, false}, {0, 0, false}};
+  for (const auto& [hour, minute, open] : cases) {
+    EXPECT_EQ(isWorkingAt(store, hour, minute), open) << hour << ':' << minute;
   }
 }
 
