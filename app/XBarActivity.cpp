@@ -7,6 +7,7 @@
 #include "app/XBarScroll.h"
 #include "app/XMain.h"
 #include "widgets/Layout.h"
+#include "widgets/XMenuNode.h"
 #include "widgets/XScrollView.h"
 
 bool XBarActivity::init() {

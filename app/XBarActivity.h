@@ -3,8 +3,10 @@
 #pragma once
 
 #include "app/Activity.h"
-#include "widgets/XMenuNode.h"
 
+// Buttons belong to the widget kit, above the page framework.
+class XMenuNode;
+enum class XTouchType;
 class XBarScroll;
 class XScrollView;
 

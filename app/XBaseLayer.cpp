@@ -2,12 +2,17 @@
 
 #include "app/Pictures.h"
 #include "widgets/Layout.h"
+#include "widgets/XMenuNode.h"
 
 namespace {
 
 constexpr Color kHeaderBlue{0, 129, 198};
 
 }  // namespace
+
+void XBaseLayer::addOtherMenu(XMenuNode* button) {
+  add(button, otherMenuPos, anchor::kRight, theme::kBarButtonZ);
+}
 
 void XBaseLayer::joinScene() {
   const Size window = engine::sceneSize();

@@ -1,12 +1,16 @@
 // The older title-bar base, with a blue header and no place on the page stack.
 #pragma once
 
-#include "widgets/XMenuNode.h"
+#include "app/XLayer.h"
+
+// Buttons belong to the widget kit, above the page framework.
+class XMenuNode;
+enum class XTouchType;
 
 class XBaseLayer : public XLayer {
  public:
   void setLayerTitle(const std::string& text);
-  void addOtherMenu(XMenuNode* button) { add(button, otherMenuPos, anchor::kRight, theme::kBarButtonZ); }
+  void addOtherMenu(XMenuNode* button);
   int getTopPos() const { return topPos; }
 
   virtual void menuBaseReturnClickCallback(XMenuNode* button, XTouchType type);

@@ -2,7 +2,11 @@
 // pages has a bar of its own, with its own tab marked.
 #pragma once
 
-#include "widgets/XMenuNode.h"
+#include "app/XLayer.h"
+
+// Buttons belong to the widget kit, above the page framework.
+class XMenuNode;
+enum class XTouchType;
 
 enum class BarTag { Home = 0, Basket = 1, PickUpPoint = 2, UserCentre = 3 };
 
