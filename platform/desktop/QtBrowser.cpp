@@ -31,8 +31,11 @@ void printUnlessWarning(QtMsgType type, const QMessageLogContext&, const QString
   if (type != QtWarningMsg) std::cerr << message.toStdString() << '\n';
 }
 
+bool chromiumStarted = false;
+
 // Without the module the app goes on, and its web pages stay blank.
 std::unique_ptr<engine::WebBrowser> loadModule() {
+  chromiumStarted = true;
   // While it starts, Qt WebEngine warns that it has no OpenGL, which software rendering does not need.
   const auto restoreHandler =
       qScopeGuard([usual = qInstallMessageHandler(printUnlessWarning)] { qInstallMessageHandler(usual); });
@@ -68,5 +71,7 @@ void prepareBrowser() {
 }
 
 std::unique_ptr<engine::WebBrowser> makeBrowser() { return std::make_unique<LazyBrowser>(); }
+
+bool chromiumHasStarted() { return chromiumStarted; }
 
 }  // namespace desktop

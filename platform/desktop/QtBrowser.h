@@ -14,4 +14,7 @@ void prepareBrowser();
 // being processed.
 std::unique_ptr<engine::WebBrowser> makeBrowser();
 
+// Whether this process has started Chromium, whose threads then last as long as the process.
+bool chromiumHasStarted();
+
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "platform/desktop/QtCanvas.h"
 #include "platform/desktop/QtPictureCodec.h"
 #include "platform/desktop/QtTypesetter.h"
+#include "platform/desktop/Threads.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Director.h"
 
@@ -25,6 +27,9 @@ namespace fs = std::filesystem;
 using engine::director;
 
 constexpr auto kName = "Pelmora";
+// Qt's pool gives its threads this name, and they scale pictures smoothly while they are drawn.
+constexpr auto kToolkitPoolThread = "Thread (pooled)";
+constexpr auto kPatienceForThreads = std::chrono::seconds(30);
 
 // Qt starts with remarks on the desktop session, and answers a display that cannot be opened with a page of
 // advice and a core dump.
@@ -88,7 +93,14 @@ Runtime::Runtime(const Options& options) : parts_(new Parts{options.headless}) {
   parts_->canvas.beginFrame(options.size);
 }
 
-Runtime::~Runtime() { director().shutDown(); }
+Runtime::~Runtime() {
+  director().shutDown();
+  // The toolkit waits for its pool's work as it goes, but those threads are detached, so each of them still
+  // has its own end to run. The process must not end, nor meet its leak check, with one half torn down.
+  parts_.reset();
+  if (!awaitEndOfThreads(kToolkitPoolThread, kPatienceForThreads))
+    std::cerr << "pelmora: the toolkit's threads did not end\n";
+}
 
 bool Runtime::launch() {
   parts_->application = engine::createApplication();

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/desktop/QtBrowser.h"
+#include "platform/desktop/Threads.h"
 #include "tests/support/Program.h"
 
 namespace {
@@ -37,10 +40,21 @@ class OneProcessPerTest : public testing::EmptyTestEventListener {
   }
 };
 
+// A test that starts a thread waits for it, so that the leak check at the end meets no thread at work or
+// half torn down. Only Chromium keeps its workers until the process ends.
+int endingWithNoThreadLeft(int result) {
+  using namespace std::chrono_literals;
+  if (desktop::chromiumHasStarted() || desktop::awaitOnlyThread(30s)) return result;
+  std::cout << "Threads still there after the tests:";
+  for (const std::string& name : desktop::otherThreads()) std::cout << " \"" << name << '"';
+  std::cout << std::endl;
+  return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest);
-  return RUN_ALL_TESTS();
+  return endingWithNoThreadLeft(RUN_ALL_TESTS());
 }
