@@ -136,6 +136,31 @@ TEST_F(Driving, SettlesWithoutAHeldReply) {
   EXPECT_EQ(body, "at last");
 }
 
+TEST_F(Driving, HeldRepliesComeOnlyWhenReleasedAndInTheOrderOfTheirArrival) {
+  std::vector<std::string> bodies;
+  const auto send = [&](const std::string& path, const std::string& body) {
+    director().backend().http->send(
+        {.url = shop.serve(path, body), .callback = [&](const HttpResponse& reply) {
+           bodies.push_back(reply.body);
+           XToast::show("收到" + reply.body);
+         }});
+  };
+  EXPECT_EQ(failureOf("release"), "line 1: no replies are held");
+  EXPECT_EQ(failureOf("hold"), "");
+  shop.delayNext("/first", std::chrono::milliseconds(300));
+  send("/first", "1");
+  send("/second", "2");
+  const double sentAt = director().now();
+  settle();
+  EXPECT_THAT(bodies, testing::IsEmpty());
+  EXPECT_EQ(director().backend().http->underWay(), 2);
+  EXPECT_NEAR(director().now(), sentAt + kSettleSeconds, 0.001);
+
+  EXPECT_EQ(failureOf("release\nexpect \"host ShowToast 收到2\""), "");
+  EXPECT_THAT(bodies, ElementsAre("2", "1"));
+  EXPECT_EQ(failureOf("release"), "line 1: no replies are held");
+}
+
 using Restart = AppTest;
 
 TEST_F(Restart, MeetsTheSameDataFolderAndShop) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/Web.h"
+#include "tools/driver/HeldReplies.h"
 #include "tools/driver/Reach.h"
 
 namespace driver {
@@ -47,6 +48,8 @@ Driver::Driver(desktop::Options options, std::ostream* echo) : runtime_(headless
     if (echo) *echo << lineOf(call) << std::endl;
   });
 }
+
+Driver::~Driver() = default;
 
 void Driver::start() {
   if (!runtime_.launch()) throw Failure("the app refused to start");
@@ -105,6 +108,19 @@ void Driver::answer(const std::string& text) {
   beginAction();
   if (!runtime_.host().question()) throw Failure("the host has asked nothing");
   if (!runtime_.host().answer(text)) throw Failure("the host cannot use " + inQuotes(text));
+  settle();
+}
+
+void Driver::hold() {
+  requireRunning();
+  if (!heldReplies_) heldReplies_ = std::make_unique<HeldReplies>();
+  heldReplies_->hold();
+}
+
+void Driver::release() {
+  beginAction();
+  if (!heldReplies_ || !heldReplies_->isHolding()) throw Failure("no replies are held");
+  heldReplies_->release();
   settle();
 }
 
@@ -238,8 +254,9 @@ void Driver::settle() {
 // In the background the app takes no replies, so there is nothing to wait for.
 bool Driver::isBusy() const {
   const engine::Backend& backend = director().backend();
+  const std::size_t held = heldReplies_ ? heldReplies_->held() : 0;
   return director().isAnimating() &&
-         (backend.http->underWay() > excusedRequests_() || backend.browser->isBusy());
+         (backend.http->underWay() > excusedRequests_() + held || backend.browser->isBusy());
 }
 
 void Driver::waitUntilIdle() {

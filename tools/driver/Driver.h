@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "tools/driver/Screen.h"
 
 namespace driver {
+
+class HeldReplies;
 
 class Driver {
  public:
@@ -25,6 +28,7 @@ class Driver {
 
   // Each host line is also printed to `echo`, if there is one.
   explicit Driver(desktop::Options options, std::ostream* echo = nullptr);
+  ~Driver();
 
   // Starts the app, which then shows its launch picture.
   void start();
@@ -41,6 +45,12 @@ class Driver {
   void wait(float seconds);
   // The host's reply to the pending picture picker or social login.
   void answer(const std::string& text);
+  // Hands the app the replies that `hold` kept, in the order in which they arrived, and keeps no more.
+  void release();
+
+  // From now on the app gets no reply, whatever the shop. Meanwhile an action waits only until every
+  // request under way has its reply kept.
+  void hold();
 
   // Whether a label in front contains the text, or a host line since the last action began does.
   bool finds(const std::string& text) const;
@@ -93,8 +103,10 @@ class Driver {
   std::vector<desktop::HostCall> hostLog_;
   std::ptrdiff_t callsBeforeAction_ = 0;
   std::function<std::size_t()> excusedRequests_ = [] { return 0; };
-  // Last, because the app may still call the host while it shuts down.
+  // After these, because the app may still call the host while it shuts down.
   desktop::Runtime runtime_;
+  // Last, so that the app has its own client back before it shuts down.
+  std::unique_ptr<HeldReplies> heldReplies_;
 };
 
 }  // namespace driver

@@ -88,6 +88,8 @@ constexpr std::array kCommands{
     Command{"back", [](const Call& c) { c.driver.back(); }},
     Command{"wait SECONDS", [](const Call& c) { c.driver.wait(c.seconds(1)); }},
     Command{"answer TEXT", [](const Call& c) { c.driver.answer(c.text()); }},
+    Command{"hold", [](const Call& c) { c.driver.hold(); }},
+    Command{"release", [](const Call& c) { c.driver.release(); }},
     Command{"expect TEXT", [](const Call& c) { c.driver.expect(c.text()); }},
     Command{"absent TEXT", [](const Call& c) { c.driver.absent(c.text()); }},
     Command{"shot FILE", [](const Call& c) { c.driver.saveShot(c.text()); }},

@@ -21,6 +21,10 @@ Runs the app from its launch, without a window, and works it by the script ("-" 
   --data-dir DIR   where the app keeps its files (default: a temporary folder)
   --size WxH       the screen in pixels (default: 720x1280)
 
+After each action the script waits for the shop's replies, and then for half a second. After "hold" the
+app gets no reply: an action waits only until the replies have arrived, and "release" hands them over in
+the order in which they arrived.
+
 One command a line; # starts a comment; double quotes go around an argument with spaces:
 )";
 
