@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "app/XMain.h"
+#include "net/LastingReply.h"
 #include "net/XReadJson.h"
 #include "pages/user/LoginLayer.h"
 #include "pages/user/UserMainLayer.h"
@@ -14,6 +15,13 @@ namespace {
 
 constexpr Size kSubmitSize{200, theme::kBarHeight};
 
+// That of the last order sent, by either checkout. Until its reply the basket still holds the order, so a
+// checkout opened meanwhile would send it again.
+std::string& orderUrl() {
+  static std::string url;
+  return url;
+}
+
 }  // namespace
 
 bool CheckoutPage::requireLogin() {
@@ -22,8 +30,6 @@ bool CheckoutPage::requireLogin() {
   navigation::push(LoginLayer::create(false, true));
   return false;
 }
-
-void CheckoutPage::leaveForUserCentre() { navigation::restartAt(engine::make<UserMainLayer>()); }
 
 bool CheckoutPage::init(XLayer* content) {
   if (!XBarActivity::init()) return false;
@@ -50,15 +56,20 @@ void CheckoutPage::showTotal(const std::string& text) {
 }
 
 void CheckoutPage::menuPassClickCallback(XMenuNode*, XTouchType type) {
-  // The loading overlay comes a frame too late to stop a second tap.
-  if (type != XTouchType::Tap || isWaiting() || !requireLogin()) return;
+  // The loading overlay comes a frame too late to stop a second tap, and a checkout may have been left.
+  if (type != XTouchType::Tap || lasting::isAwaited(orderUrl()) || !requireLogin()) return;
   if (!AddressDataManager::getIntanse()->selectedAddress()) return XToast::show("亲，您还没有收货地址哦");
   if (!hasPayType()) return XToast::show("亲，请选择付款方式");
   sendOrder();
 }
 
-void CheckoutPage::replaceData(const rapidjson::Value& data, XReadJson*, const std::string&) {
-  if (!XReadJson::getBooleanValue_json(data, "state")) return;
-  XToast::show(XReadJson::getString_json(data, "message"));
-  orderAccepted(data);
+void CheckoutPage::awaitOrder(const std::string& url, OrderAccepted accepted) {
+  orderUrl() = url;
+  lasting::await(url, [checkout = engine::Weak<CheckoutPage>(this), accepted](const rapidjson::Value& data) {
+    if (!XReadJson::getBooleanValue_json(data, "state")) return;
+    XToast::show(XReadJson::getString_json(data, "message"));
+    if (accepted(data) && checkout && checkout->isShown()) {
+      navigation::restartAt(engine::make<UserMainLayer>());
+    }
+  });
 }

@@ -1,6 +1,8 @@
 // What the two checkouts share: a scrolling body over the total and the submit button, the checks before an
-// order is sent, and the rule that only one order is under way at a time.
+// order is sent, the rule that only one order is under way at a time, and what its reply does.
 #pragma once
+
+#include <functional>
 
 #include "app/XBarActivity.h"
 
@@ -12,18 +14,20 @@ class CheckoutPage : public XBarActivity {
   // The submit button.
   void menuPassClickCallback(XMenuNode* button, XTouchType type);
 
-  using XBarActivity::replaceData;
-  void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;
-
  protected:
+  // What an accepted order changes besides its message. It runs whichever page is in front by then, so it
+  // must not use the checkout. True when the order is complete, and the checkout may give way.
+  using OrderAccepted = std::function<bool(const rapidjson::Value& data)>;
+
   bool init(XLayer* content);
   void showTotal(const std::string& text);
-  static void leaveForUserCentre();
+  // For the order just sent to `url`. Once it is accepted, a checkout that is still in front gives way to
+  // the user centre.
+  void awaitOrder(const std::string& url, OrderAccepted accepted);
 
   virtual bool hasPayType() const = 0;
   // Called with a customer, an address and a pay type at hand.
   virtual void sendOrder() = 0;
-  virtual void orderAccepted(const rapidjson::Value& data) = 0;
 
  private:
   XLayer* makeTotalBar();

@@ -30,5 +30,6 @@ void ServerShopSureLayer::build() {
 void ServerShopSureLayer::sendOrder() {
   const std::string goods =
       OrderDataManager::getOrderSubmit({{orderInfo.id, orderInfo.count, orderInfo.price}});
-  addMsgCallBackListener(XHttp::getInstance()->addOrder(zfwayOf(payType), "", goods));
+  // It leaves the basket alone and hands no payment over.
+  awaitOrder(XHttp::getInstance()->addOrder(zfwayOf(payType), "", goods), [](const auto&) { return true; });
 }

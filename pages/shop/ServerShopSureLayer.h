@@ -18,7 +18,6 @@ class ServerShopSureLayer : public CheckoutPage {
   void build() override;
   bool hasPayType() const override { return payType != BuyNowPayType::None; }
   void sendOrder() override;
-  void orderAccepted(const rapidjson::Value&) override { leaveForUserCentre(); }
 
  private:
   OrderInfo orderInfo;

@@ -32,19 +32,21 @@ bool ShopSureLayer::balanceCoversTotal() const {
 }
 
 void ShopSureLayer::sendOrder() {
+  // An order that was accepted while this page stayed open has taken the basket.
+  if (ShoppingDataManager::getIntanse()->getAllShopping().empty())
+    return XToast::show("亲，您的菜篮子还是空的");
   if (payType == PayType::BalancePay && !balanceCoversTotal()) return XToast::show("余额不足");
-  sentPayType = payType;
   const std::string zfway = std::to_string(static_cast<int>(payType));
-  addMsgCallBackListener(XHttp::getInstance()->addOrder(zfway, sureView->remark()));
-}
-
-void ShopSureLayer::orderAccepted(const rapidjson::Value& data) {
-  ShoppingDataManager::getIntanse()->clearOrder();
-  const auto lines = XReadJson::getArray_json(data, "carts");
-  if (!lines) return;
-  // The shop's own prices decide what is paid.
-  if (isOnline(sentPayType)) {
-    handOverPayment(XReadJson::getString_json(data, "cid"), readAmountDue(*lines), sentPayType);
-  }
-  leaveForUserCentre();
+  // The order is paid as it was sent, whatever is tapped before its reply.
+  awaitOrder(XHttp::getInstance()->addOrder(zfway, sureView->remark()),
+             [paidWith = payType](const auto& data) {
+               ShoppingDataManager::getIntanse()->clearOrder();
+               const auto lines = XReadJson::getArray_json(data, "carts");
+               if (!lines) return false;
+               // The shop's own prices decide what is paid.
+               if (isOnline(paidWith)) {
+                 handOverPayment(XReadJson::getString_json(data, "cid"), readAmountDue(*lines), paidWith);
+               }
+               return true;
+             });
 }

@@ -15,14 +15,11 @@ class ShopSureLayer : public CheckoutPage {
   void build() override;
   bool hasPayType() const override { return payType != PayType::NoPayType; }
   void sendOrder() override;
-  void orderAccepted(const rapidjson::Value& data) override;
 
  private:
   bool balanceCoversTotal() const;
 
   ShopSureView* sureView = nullptr;
   PayType payType = PayType::NoPayType;
-  // That of the order under way, whatever is tapped before its reply.
-  PayType sentPayType = PayType::NoPayType;
   float basketTotal = 0;
 };

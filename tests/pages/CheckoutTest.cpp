@@ -34,6 +34,14 @@ class Checkout : public ShoppingTest {
     tap(service);
   }
   void submit() { tap("提交订单"); }
+  // Sends the order, and goes back before its reply comes.
+  void submitAndLeave() {
+    hold();
+    submit();
+    back();
+    ASSERT_FALSE(front<CheckoutPage>());
+    release();
+  }
   void submitTwiceAtOnce() {
     tapWithoutSettling("提交订单");
     submit();
@@ -188,6 +196,32 @@ TEST_F(Checkout, AnOrderPaidFromTheBalanceIsNotChargedAgainAfterALateChoice) {
   EXPECT_THAT(hostCalls("PayOrder"), IsEmpty());
 }
 
+TEST_F(Checkout, AnOrderLeftBeforeItsReplyIsPaidOnceAndEmptiesTheBasket) {
+  openCheckoutAndChoose("支付宝");
+  submitAndLeave();
+  EXPECT_EQ(orders().size(), 1u);
+  EXPECT_THAT(hostCalls("PayOrder"),
+              ElementsAre(ElementsAre("Pelmora:cart-90001", "花费", "33.10", "cart-90001", testing::_, "0")));
+  EXPECT_EQ(lastToast(), "下单成功");
+  EXPECT_THAT(basket().getAllShopping(), IsEmpty());
+  EXPECT_TRUE(front<HomePage>());
+}
+
+TEST_F(Checkout, NoCheckoutSendsTheBasketAgainWhileOrAfterItIsOrdered) {
+  openCheckoutAndChoose("支付宝");
+  hold();
+  submit();
+  back();
+  openCheckoutAndChoose("支付宝");
+  submit();
+  release();
+  ASSERT_TRUE(front<ShopSureLayer>());
+  submit();
+  EXPECT_EQ(lastToast(), "亲，您的菜篮子还是空的");
+  EXPECT_EQ(orders().size(), 1u);
+  EXPECT_EQ(hostCalls("PayOrder").size(), 1u);
+}
+
 TEST_F(Checkout, TheDeliveryRowFollowsAnEditAndADeletion) {
   openCheckout();
   shot("checkout");
@@ -234,6 +268,17 @@ TEST_F(BuyNow, OrdersItsOwnProductOnceAndLeavesTheBasket) {
   EXPECT_EQ(orders()[0].field("submit_order"), R"([{"catid":114,"count":3,"price":2.5,"spec_id":2}])");
   EXPECT_EQ(basket().totals().count, 3);
   EXPECT_TRUE(front<UserMainLayer>());
+}
+
+TEST_F(BuyNow, AnOrderLeftBeforeItsReplyIsStillToldAndLeavesTheBasket) {
+  openBuyNow();
+  tap("支付方式");
+  tap(pictures::kPayLabelCash);
+  submitAndLeave();
+  EXPECT_EQ(orders().size(), 1u);
+  EXPECT_EQ(lastToast(), "下单成功");
+  EXPECT_EQ(basket().totals().count, 3);
+  EXPECT_TRUE(front<HomePage>());
 }
 
 TEST_F(BuyNow, SendsItsOwnDigitForEachPayType) {
