@@ -4,6 +4,7 @@
 #include "app/Navigation.h"
 #include "app/Pictures.h"
 #include "app/Utils.h"
+#include "net/LastingReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "pages/shop/ChangeAddressLayer.h"
@@ -32,6 +33,17 @@ std::string masked(const std::string& phone) {
     if (count == kShownDigits) shown += kStars;
   }
   return shown;
+}
+
+bool isAccepted(const rapidjson::Value& data) { return XReadJson::getBooleanValue_json(data, "state"); }
+
+// The checkout shows the selected address, so it must hear when that one goes.
+void forgetAddress(const std::string& id) {
+  AddressDataManager& store = *AddressDataManager::getIntanse();
+  const AddressInfo* selected = store.selectedAddress();
+  const bool wasSelected = selected && selected->addr_id == id;
+  store.removeAddress(id);
+  if (wasSelected) engine::post(events::kSelectAddress);
 }
 
 }  // namespace
@@ -93,8 +105,11 @@ void AddressInfoLayer::followSelection() {
 
 void AddressInfoLayer::menuSelectOrderClickCallback(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
-  addMsgCallBackListener(XHttp::getInstance()->changeAddress(info.addr_id, info.consignee, info.phone_mob,
-                                                             info.address, "1", kMakeDefaultTag));
+  const std::string url = XHttp::getInstance()->changeAddress(info.addr_id, info.consignee, info.phone_mob,
+                                                              info.address, "1", kMakeDefaultTag);
+  lasting::await(url, [id = info.addr_id](const rapidjson::Value& data) {
+    if (isAccepted(data)) AddressDataManager::getIntanse()->selectAddress(id);
+  });
 }
 
 void AddressInfoLayer::menuChangeAddressClickCallback(XMenuNode*, XTouchType type) {
@@ -102,18 +117,12 @@ void AddressInfoLayer::menuChangeAddressClickCallback(XMenuNode*, XTouchType typ
 }
 
 void AddressInfoLayer::menuDelAddressClickCallback(XMenuNode*, XTouchType type) {
-  if (type == XTouchType::Tap) addMsgCallBackListener(XHttp::getInstance()->delAddress(info.addr_id));
-}
-
-void AddressInfoLayer::replaceData(const rapidjson::Value& data, XReadJson*, const std::string& tag) {
-  AddressDataManager& store = *AddressDataManager::getIntanse();
-  const bool accepted = XReadJson::getBooleanValue_json(data, "state");
-  if (tag == kMakeDefaultTag) {
-    if (accepted) store.selectAddress(info.addr_id);
-    return;
-  }
-  // No order may go to a deleted address, even if the new list never arrives.
-  if (accepted) store.removeAddress(info.addr_id);
-  // A chooser that a form covers fetches the list itself when the form closes.
-  if (isShown()) navigation::replace(engine::make<SelectAddressLayer>());
+  if (type != XTouchType::Tap) return;
+  const auto deleted = [card = engine::Weak<AddressInfoLayer>(this), id = info.addr_id](const auto& data) {
+    // No order may go to a deleted address, even if the new list never arrives.
+    if (isAccepted(data)) forgetAddress(id);
+    // A chooser that a form covers fetches the list itself when the form closes.
+    if (card && card->isShown()) navigation::replace(engine::make<SelectAddressLayer>());
+  };
+  lasting::await(XHttp::getInstance()->delAddress(info.addr_id), deleted);
 }

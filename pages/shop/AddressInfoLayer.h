@@ -1,12 +1,12 @@
 // One delivery address as a card of the chooser, with buttons that make it the default, edit it and
-// delete it. Its radio mark follows the selection in the address store.
+// delete it. Its radio mark follows the selection in the address store, which follows the shop's answers
+// even when the chooser has closed before them.
 #pragma once
 
-#include "net/XHttpMsgDelegate.h"
 #include "store/Records.h"
 #include "widgets/XMenuLayer.h"
 
-class AddressInfoLayer : public XLayer, public XHttpMsgDelegate {
+class AddressInfoLayer : public XLayer {
  public:
   static AddressInfoLayer* create(const AddressInfo& info) { return engine::make<AddressInfoLayer>(info); }
   bool init(const AddressInfo& record);
@@ -14,9 +14,6 @@ class AddressInfoLayer : public XLayer, public XHttpMsgDelegate {
   void menuSelectOrderClickCallback(XMenuNode* button, XTouchType type);
   void menuChangeAddressClickCallback(XMenuNode* button, XTouchType type);
   void menuDelAddressClickCallback(XMenuNode* button, XTouchType type);
-
-  using XHttpMsgDelegate::replaceData;
-  void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;
 
  protected:
   void build() override;
