@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Balance.h"
 #include "app/Utils.h"
 #include "app/XMain.h"
 #include "net/XHttp.h"
@@ -41,6 +42,7 @@ void ShopSureLayer::sendOrder() {
   awaitOrder(XHttp::getInstance()->addOrder(zfway, sureView->remark()),
              [paidWith = payType](const auto& data) {
                ShoppingDataManager::getIntanse()->clearOrder();
+               if (paidWith == PayType::BalancePay) balance::refresh();
                const auto lines = XReadJson::getArray_json(data, "carts");
                if (!lines) return false;
                // The shop's own prices decide what is paid.

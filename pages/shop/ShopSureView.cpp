@@ -1,5 +1,6 @@
 #include "pages/shop/ShopSureView.h"
 
+#include "app/Balance.h"
 #include "app/Events.h"
 #include "app/Navigation.h"
 #include "app/Pictures.h"
@@ -41,6 +42,10 @@ void ShopSureView::build() {
   listen(events::kSelectPayType, [this](int chosen) {
     if (PayType{chosen} != PayType::BalancePay && balanceToggle->isSelected) balanceToggle->changeLayer();
   });
+  listen(balance::kChange, [this] {
+    addBalanceToggle();
+    reload();
+  });
 }
 
 void ShopSureView::addGoods() {
@@ -61,12 +66,19 @@ void ShopSureView::addRemark() {
 }
 
 void ShopSureView::addPayTypes() {
-  balanceToggle =
-      add(underlined(XMenuMulLayer::create(balanceRow(pictures::kRadioOff), balanceRow(pictures::kRadioOn),
-                                           nullptr, listener(&ShopSureView::menuSelectYuEClickCallback))));
+  addBalanceToggle();
   payTypeHeader = addHeader("支付方式", payTypeOpen, listener(&ShopSureView::menuSelectPayTypeClickCallback));
   payTypeHeader->setSelectType(XSelectType::Overlay);
   payTypeList = add(engine::make<SelectPayTypeLayer>());
+}
+
+void ShopSureView::addBalanceToggle() {
+  const bool switchedOn = balanceToggle && balanceToggle->isSelected;
+  if (balanceToggle) balanceToggle->removeFromParent();
+  balanceToggle =
+      add(underlined(XMenuMulLayer::create(balanceRow(pictures::kRadioOff), balanceRow(pictures::kRadioOn),
+                                           nullptr, listener(&ShopSureView::menuSelectYuEClickCallback))));
+  if (switchedOn) balanceToggle->changeLayer();
 }
 
 XLayer* ShopSureView::balanceRow(const char* radio) {
@@ -75,9 +87,8 @@ XLayer* ShopSureView::balanceRow(const char* radio) {
   const auto prepend = [&](const std::string& text, Color color) {
     end.x = row->add(ui::fittedLabel(text, 28, color, kBalanceWidth), end, anchor::kRight)->frame().left();
   };
-  const std::string& money = XMain::getInstance()->getUserInfo().money;
   prepend("元", theme::kMutedText);
-  prepend(money.empty() ? "0" : money, theme::kOrange);
+  prepend(balance::shown(), theme::kOrange);
   prepend("可用账户余额", theme::kMutedText);
   return row;
 }

@@ -34,6 +34,8 @@ class ShopSureView : public CheckoutBody {
   void addGoods();
   void addRemark();
   void addPayTypes();
+  // Again whenever the balance changes, as it was switched.
+  void addBalanceToggle();
   void addPickUpRow();
   XMenuMulLayer* addHeader(const std::string& title, bool open, const XMenuListener& callback);
   void fold(bool& open, XTouchType type);

@@ -1,7 +1,7 @@
 #include "pages/user/BalanceLayer.h"
 
+#include "app/Balance.h"
 #include "app/Utils.h"
-#include "app/XMain.h"
 #include "widgets/Layout.h"
 
 namespace {
@@ -18,6 +18,7 @@ void BalanceLayer::build() {
   stack.skip(addNotice() + kGap);
   stack.add(balanceRow());
   stack.resizeOwner();
+  listen(balance::kChange, [this] { showBalance(); });
 }
 
 // The notice starts beside its heading and goes on below it.
@@ -42,10 +43,13 @@ XLayer* BalanceLayer::balanceRow() {
   const float middle = row->centre().y;
   const Label* caption =
       row->add(ui::label("我的账户：", 32, theme::kText), {theme::kMargin, middle}, anchor::kLeft);
-  const float left = caption->frame().right() + kGap;
-  const std::string& money = XMain::getInstance()->getUserInfo().money;
-  moneyLabel = ui::fittedLabel((money.empty() ? "0" : money) + "元", 34, theme::kGreen,
-                               width() - left - theme::kMargin);
-  row->add(moneyLabel, {left, middle}, anchor::kLeft);
+  moneyLabel =
+      row->add(ui::label("", 34, theme::kGreen), {caption->frame().right() + kGap, middle}, anchor::kLeft);
+  showBalance();
   return row;
+}
+
+void BalanceLayer::showBalance() {
+  ui::setFittedText(*moneyLabel, balance::shown() + "元",
+                    width() - moneyLabel->getPosition().x - theme::kMargin);
 }

@@ -1,4 +1,4 @@
-// The customer's balance as of the last login, and its rules: a panel for navigation::wrap.
+// The customer's balance, as the shop last gave it, and its rules: a panel for navigation::wrap.
 #pragma once
 
 #include "app/XBarScroll.h"
@@ -17,6 +17,7 @@ class BalanceLayer : public XBarScroll {
   // Returns the height that it takes from the bottom.
   float addNotice();
   XLayer* balanceRow();
+  void showBalance();
 
   Label* moneyLabel = nullptr;
 };

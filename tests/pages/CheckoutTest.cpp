@@ -1,3 +1,4 @@
+#include "app/Navigation.h"
 #include "app/Pictures.h"
 #include "app/XMain.h"
 #include "pages/home/HomePage.h"
@@ -7,6 +8,7 @@
 #include "pages/shop/ServerShopSureLayer.h"
 #include "pages/shop/ShopSureLayer.h"
 #include "pages/shop/ShopSureView.h"
+#include "pages/user/BalanceLayer.h"
 #include "pages/user/LoginLayer.h"
 #include "pages/user/UserMainLayer.h"
 #include "store/PlaceDataManager.h"
@@ -220,6 +222,68 @@ TEST_F(Checkout, NoCheckoutSendsTheBasketAgainWhileOrAfterItIsOrdered) {
   EXPECT_EQ(lastToast(), "亲，您的菜篮子还是空的");
   EXPECT_EQ(orders().size(), 1u);
   EXPECT_EQ(hostCalls("PayOrder").size(), 1u);
+}
+
+TEST_F(Checkout, AfterAnOrderFromTheBalanceThePagesAndTheCheckUseTheShopsBalance) {
+  openCheckout();
+  tap("使用余额");
+  submit();
+  ASSERT_TRUE(front<UserMainLayer>());
+  // 176.80: less than the balance at login, more than what is left of it.
+  basket().addOrder(line("104", 13, 13.6f, "赣南脐橙"));
+  openCheckout();
+  EXPECT_TRUE(shows("166.90"));
+  tap("使用余额");
+  submit();
+  EXPECT_EQ(lastToast(), "余额不足");
+  EXPECT_EQ(orders().size(), 1u);
+  navigation::wrap(BalanceLayer::create());
+  settle();
+  EXPECT_TRUE(shows("166.90元"));
+}
+
+TEST_F(Checkout, PagesThatShowTheBalanceFollowItWhenItComesLate) {
+  holdReply("checklogin");
+  openCheckout();
+  tap("使用余额");
+  submit();
+  basket().addOrder(apples(1));
+  openCheckout();
+  tap("使用余额");
+  navigation::wrap(BalanceLayer::create());
+  settle();
+  EXPECT_TRUE(shows("200.00元"));
+  releaseReply("checklogin");
+  EXPECT_TRUE(shows("166.90元"));
+  back();
+  EXPECT_TRUE(shows("166.90"));
+  submit();
+  EXPECT_EQ(orders().size(), 2u);
+  EXPECT_EQ(orders().back().field("zfway"), "3");
+}
+
+TEST_F(Checkout, OnlyTheShopsOwnAnswerForThisCustomerChangesTheBalance) {
+  const std::string uid = XMain::getInstance()->getUserIDInfo().uid;
+  const std::string profile = R"({"state":true,"data":{"state":true,"uid":")" + uid + R"(")";
+  const std::pair<std::string, std::string> cases[]{
+      {profile + R"(,"money":"12.34"}})", "12.34"},
+      {"<html>", "200.00"},
+      {R"({"state":true,"data":{"state":false,"message":"用户名或密码错误"}})", "200.00"},
+      {R"({"state":true,"data":{"state":true,"uid":"999","money":"1.00"}})", "200.00"},
+      {profile + "}}", "200.00"},
+      {R"({"state":true,"data":[]})", "200.00"},
+  };
+  for (const auto& [reply, balance] : cases) {
+    XMain::getInstance()->getUserInfo().money = "200.00";
+    basket().addOrder(apples(1));
+    openCheckout();
+    tap("使用余额");
+    shop.replaceNext("checklogin", reply);
+    submit();
+    EXPECT_EQ(XMain::getInstance()->getUserInfo().money, balance) << reply;
+    EXPECT_EQ(lastToast(), "下单成功，已用余额支付") << reply;
+    EXPECT_TRUE(XMain::getInstance()->isLogin()) << reply;
+  }
 }
 
 TEST_F(Checkout, TheDeliveryRowFollowsAnEditAndADeletion) {
