@@ -10,13 +10,9 @@ class AddAddressLayer : public AddressForm {
 
   XEditBox* createMyEditBox(const std::string& placeholder, const std::string& normal,
                             const std::string& focused) const;
+  // Disabled while its request is under way.
   void menuSaveClickCallback(XMenuNode* button, XTouchType type) override;
-  void getInfos(const std::string& text, const std::string& tag) override;
 
  protected:
   void build() override;
-
- private:
-  // Disabled while its request is under way.
-  XMenuNode* pendingSaveButton = nullptr;
 };

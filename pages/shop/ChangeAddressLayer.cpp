@@ -1,6 +1,7 @@
 #include "pages/shop/ChangeAddressLayer.h"
 
 #include "app/Pictures.h"
+#include "net/LastingReply.h"
 #include "net/XHttp.h"
 #include "pages/shop/Address.h"
 #include "store/AddressDataManager.h"
@@ -48,17 +49,16 @@ void ChangeAddressLayer::menuSelectClickCallback(XMenuNode*, XTouchType type) {
   if (type == XTouchType::Tap) setDefault = !setDefault;
 }
 
+// The store takes the texts that were sent, whichever page is in front when the shop agrees: an order may
+// follow at once.
 void ChangeAddressLayer::menuSaveClickCallback(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
-  const AddressInfo edited = withEnteredTexts(info);
-  addMsgCallBackListener(XHttp::getInstance()->changeAddress(
-      edited.addr_id, edited.consignee, edited.phone_mob, edited.address, setDefault ? "1" : "0", ""));
-}
-
-void ChangeAddressLayer::getInfos(const std::string& text, const std::string&) {
-  address::handleReply(text, [this](const rapidjson::Value&) {
-    AddressInfo edited = withEnteredTexts(info);
-    edited.isDefault = setDefault;
-    AddressDataManager::getIntanse()->editAddress(edited);
+  AddressInfo edited = withEnteredTexts(info);
+  edited.isDefault = setDefault;
+  const std::string url = XHttp::getInstance()->changeAddress(
+      edited.addr_id, edited.consignee, edited.phone_mob, edited.address, setDefault ? "1" : "0", "");
+  lasting::awaitText(url, [edited](const std::string& text) {
+    address::handleReply(
+        text, [&](const rapidjson::Value&) { AddressDataManager::getIntanse()->editAddress(edited); });
   });
 }

@@ -14,7 +14,6 @@ class ChangeAddressLayer : public AddressForm {
                                    const std::string& focused);
   void menuSelectClickCallback(XMenuNode* button, XTouchType type);
   void menuSaveClickCallback(XMenuNode* button, XTouchType type) override;
-  void getInfos(const std::string& text, const std::string& tag) override;
 
  protected:
   void build() override;

@@ -211,6 +211,44 @@ TEST_F(Addresses, ALateDeletionLeavesAnOpenFormAlone) {
   EXPECT_EQ(marks(), "x");
 }
 
+TEST_F(Addresses, ADefaultAndAnEditMadeJustBeforeLeavingDecideWhereTheOrderGoes) {
+  openChooserFromCheckout();
+  hold();
+  tap("默认地址", 2);
+  back();
+  release();
+  EXPECT_EQ(selectedId(), parents.addr_id);
+  EXPECT_TRUE(shows(parents.consignee));
+
+  tap(parents.consignee);
+  tap("编辑", 2);
+  fill(kStreet, office.address);
+  hold();
+  tap("保存");
+  back();
+  back();
+  release();
+  ASSERT_TRUE(front<ShopSureLayer>());
+  submitOrder();
+  ASSERT_EQ(orders().size(), 1u);
+  EXPECT_EQ(orders()[0].field("address"), office.address);
+}
+
+TEST_F(Addresses, AnAddressAddedJustBeforeLeavingIsTheOneTheOrderGoesTo) {
+  openChooserFromCheckout();
+  tap(pictures::kAddAddress);
+  fillForm(office);
+  hold();
+  tap("保存");
+  back();
+  back();
+  release();
+  EXPECT_TRUE(shows(office.consignee));
+  submitOrder();
+  ASSERT_EQ(orders().size(), 1u);
+  EXPECT_EQ(orders()[0].field("truename"), office.consignee);
+}
+
 TEST_F(Addresses, ANewAddressNeedsAContactAndAPhoneAndIsSentOnce) {
   open(AddAddressLayer::create());
   tap("保存");
