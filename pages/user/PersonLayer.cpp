@@ -98,9 +98,10 @@ void PersonLayer::menuSelectSexCallBack(XMenuNode* button, XTouchType type) {
 
 void PersonLayer::menuSelectClickCallBack(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
-  addMsgCallBackListener(XHttp::getInstance()->changeUserInfo(std::to_string(chosenSex), qqBox->getText(),
-                                                              emailBox->getText(), truenameBox->getText(),
-                                                              telBox->getText(), addressBox->getText(), ""));
+  profile::awaitChange(XHttp::getInstance()->changeUserInfo(std::to_string(chosenSex), qqBox->getText(),
+                                                            emailBox->getText(), truenameBox->getText(),
+                                                            telBox->getText(), addressBox->getText(), ""),
+                       showChange());
 }
 
 void PersonLayer::menuSelectImageCallBack(XMenuNode*, XTouchType type) {
@@ -108,16 +109,18 @@ void PersonLayer::menuSelectImageCallBack(XMenuNode*, XTouchType type) {
   profile::pickHeadPicture(++pictureCounter, whileAlive(listener(&PersonLayer::selectImage)));
 }
 
-void PersonLayer::selectImage(const std::string& path) { profile::uploadHeadPicture(path, *this); }
+void PersonLayer::selectImage(const std::string& path) { profile::uploadHeadPicture(path, showChange()); }
 
 void PersonLayer::menuSelectAgeCallBack(XMenuNode*, XTouchType type) {
   if (type == XTouchType::Tap) XLayerManager::getInstance()->pushLayer();
 }
 
-void PersonLayer::replaceData(const rapidjson::Value& data, XReadJson*) {
-  if (!XReadJson::isHave(data, "userinfo")) return;
-  if (XMain::getInstance()->updateProfile(data)) headSprite->changImg(profile::headPicture());
-  XToast::show(XReadJson::getString_json(data, "message"));
+profile::Changed PersonLayer::showChange() {
+  return [panel = engine::Weak<PersonLayer>(this)](const rapidjson::Value& data, bool hadProfile) {
+    if (!XReadJson::isHave(data, "userinfo")) return;
+    if (hadProfile && panel) panel->headSprite->changImg(profile::headPicture());
+    XToast::show(XReadJson::getString_json(data, "message"));
+  };
 }
 
 void PersonLayer::XOnEnter() {

@@ -7,7 +7,7 @@
 
 class XEditBox;
 
-class PersonLayer : public XBarScroll, public XHttpMsgDelegate {
+class PersonLayer : public XBarScroll {
  public:
   static PersonLayer* create() { return engine::make<PersonLayer>(); }
 
@@ -16,7 +16,6 @@ class PersonLayer : public XBarScroll, public XHttpMsgDelegate {
   void selectImage(const std::string& path);
 
   void XOnEnter() override;
-  void replaceData(const rapidjson::Value& data, XReadJson* reader) override;
 
   void menuSelectSexCallBack(XMenuNode* button, XTouchType type);
   void menuSelectClickCallBack(XMenuNode* button, XTouchType type);
@@ -31,6 +30,8 @@ class PersonLayer : public XBarScroll, public XHttpMsgDelegate {
   XLayer* sexRow();
   XLayer* headRow();
   void chooseSex(int sex);
+  // What the reply to a save or an upload does.
+  profile::Changed showChange();
 
   XCircleSprite* headSprite = nullptr;
   Label* sexCaption = nullptr;

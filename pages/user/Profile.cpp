@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 #include "app/XMain.h"
+#include "net/LastingReply.h"
 #include "net/XHttp.h"
 
 namespace profile {
@@ -27,13 +28,19 @@ XMenuLayer* headButton(XCircleSprite* head, const XMenuListener& callback) {
   return ui::button(look, callback);
 }
 
+void awaitChange(const std::string& url, Changed changed) {
+  lasting::await(url, [changed = std::move(changed)](const rapidjson::Value& data) {
+    changed(data, XMain::getInstance()->updateProfile(data));
+  });
+}
+
 void pickHeadPicture(int number, const std::function<void(const std::string&)>& callback) {
   XMain::getInstance()->openImages(std::to_string(number) + ".png", callback, kHeadSide, kHeadSide);
 }
 
-void uploadHeadPicture(const std::string& path, XHttpMsgDelegate& receiver) {
+void uploadHeadPicture(const std::string& path, Changed changed) {
   if (path.empty()) return;
-  receiver.addMsgCallBackListener(XHttp::getInstance()->changeUserInfo(UserInfoField::HeadPicture, path, ""));
+  awaitChange(XHttp::getInstance()->changeUserInfo(UserInfoField::HeadPicture, path, ""), std::move(changed));
 }
 
 XMenuSprite* saveButton(const XMenuListener& callback) {

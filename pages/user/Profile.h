@@ -1,7 +1,8 @@
 // What the pages that show or change the customer's profile share.
 #pragma once
 
-#include "net/XHttpMsgDelegate.h"
+#include <rapidjson/fwd.h>
+
 #include "widgets/Layout.h"
 #include "widgets/XCircleSprite.h"
 
@@ -18,10 +19,17 @@ std::string sexName(int sex);
 std::string headPicture();
 XCircleSprite* headSprite();
 XMenuLayer* headButton(XCircleSprite* head, const XMenuListener& callback);
+// Told of the reply to a change, and whether it held a profile. It must not use a page that may be gone.
+using Changed = std::function<void(const rapidjson::Value& data, bool hadProfile)>;
+
+// Awaits the reply to a change of the profile. XMain takes the profile that it brings back whichever page is
+// in front by then, for the next change starts from it.
+void awaitChange(const std::string& url, Changed changed);
+
 // Opens the host's picker, which saves the picture under that number.
 void pickHeadPicture(int number, const std::function<void(const std::string& path)>& callback);
 // An empty path is a cancelled pick, and sends nothing.
-void uploadHeadPicture(const std::string& path, XHttpMsgDelegate& receiver);
+void uploadHeadPicture(const std::string& path, Changed changed);
 
 XMenuSprite* saveButton(const XMenuListener& callback);
 

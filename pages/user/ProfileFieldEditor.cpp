@@ -1,7 +1,6 @@
 #include "pages/user/ProfileFieldEditor.h"
 
 #include "app/Navigation.h"
-#include "app/XMain.h"
 #include "pages/user/Profile.h"
 
 namespace {
@@ -19,9 +18,8 @@ void ProfileFieldEditor::layOut(const std::string& title, XLayer* row, float gap
 }
 
 void ProfileFieldEditor::save(UserInfoField field, const std::string& value) {
-  addMsgCallBackListener(XHttp::getInstance()->changeUserInfo(field, value, ""));
-}
-
-void ProfileFieldEditor::replaceData(const rapidjson::Value& data, XReadJson*) {
-  if (XMain::getInstance()->updateProfile(data)) navigation::close(this);
+  profile::awaitChange(XHttp::getInstance()->changeUserInfo(field, value, ""),
+                       [editor = engine::Weak<ProfileFieldEditor>(this)](const auto&, bool hadProfile) {
+                         if (hadProfile && editor) navigation::close(editor.get());
+                       });
 }

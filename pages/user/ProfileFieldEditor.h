@@ -4,12 +4,10 @@
 
 #include "app/XBarScroll.h"
 #include "net/XHttp.h"
-#include "net/XHttpMsgDelegate.h"
 #include "widgets/XMenuNode.h"
 
-class ProfileFieldEditor : public XBarScroll, public XHttpMsgDelegate {
+class ProfileFieldEditor : public XBarScroll {
  public:
-  void replaceData(const rapidjson::Value& data, XReadJson* reader) override;
   // The save button.
   virtual void menuSelectCallBack(XMenuNode* button, XTouchType type) = 0;
 

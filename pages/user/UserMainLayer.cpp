@@ -166,11 +166,6 @@ void UserMainLayer::XOnEnter() {
   refreshSoon();
 }
 
-void UserMainLayer::replaceData(const rapidjson::Value& data, XReadJson*, const std::string&) {
-  XMain::getInstance()->updateProfile(data);
-  refreshSoon();
-}
-
 void UserMainLayer::menuSelectClickCallback(XMenuNode* button, XTouchType type) {
   if (type != XTouchType::Tap) return;
   const int tag = button->getTag();
@@ -188,7 +183,11 @@ void UserMainLayer::menuUserInfoClickCallback(XMenuNode*, XTouchType type) {
   profile::pickHeadPicture(++pictureCounter, whileAlive(listener(&UserMainLayer::selectImage)));
 }
 
-void UserMainLayer::selectImage(const std::string& path) { profile::uploadHeadPicture(path, *this); }
+void UserMainLayer::selectImage(const std::string& path) {
+  profile::uploadHeadPicture(path, [centre = engine::Weak<UserMainLayer>(this)](const auto&, bool) {
+    if (centre) centre->refreshSoon();
+  });
+}
 
 void UserMainLayer::menuSelectHeaderClickCallback(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;

@@ -14,7 +14,6 @@ class UserMainLayer : public Activity {
   void checkVersion() {}
 
   void XOnEnter() override;
-  void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;
 
   void menuSelectClickCallback(XMenuNode* button, XTouchType type);
   void menuLoginClickCallback(XMenuNode* button, XTouchType type);

@@ -55,6 +55,40 @@ TEST_F(Profile, SavesEveryFieldAsItStandsAndKeepsTheBalance) {
   EXPECT_EQ(held().sex, 1);
 }
 
+TEST_F(Profile, ChangesMadeJustBeforeLeavingAreHeldAndSoNotUndoneByTheNextSave) {
+  tap("个人资料");
+  tap("林小满");
+  type("满");
+  hold();
+  tap("保存");
+  back();
+  release();
+  EXPECT_EQ(held().truename, "林小满满");
+  EXPECT_EQ(lastToast(), "保存成功");
+
+  openPanel(ChangeUseInfo::create("修改QQ", "100", UserInfoField::QQ));
+  tap("100");
+  type("86");
+  hold();
+  tap("保存");
+  back();
+  release();
+  EXPECT_EQ(held().qq, "10086");
+  tap("个人资料");
+  tap("保存");
+  EXPECT_EQ(saves().back().field("truename"), "林小满满");
+  EXPECT_EQ(saves().back().field("qq"), "10086");
+  back();
+
+  const std::string head = held().headpic;
+  hold();
+  tap(headName());
+  pickPicture();
+  back();
+  release();
+  EXPECT_NE(held().headpic, head);
+}
+
 TEST_F(Profile, AnUntouchedSexIsSentBackOnlyWhenItIsAKnownOne) {
   for (const auto& [stored, sent] : {std::pair{1, "1"}, {2, "2"}, {0, "0"}, {7, "0"}}) {
     held().sex = stored;
