@@ -29,6 +29,7 @@ class Receiver final : public XHttpMsgDelegate {
     answering.answered ? answering.answered(text) : XHttpMsgDelegate::getInfos(text, tag);
   }
 
+  using XHttpMsgDelegate::replaceData;
   void replaceData(const rapidjson::Value& data, XReadJson*) override {
     if (answering.accepted) answering.accepted(data);
   }

@@ -19,6 +19,7 @@ std::string sexName(int sex);
 std::string headPicture();
 XCircleSprite* headSprite();
 XMenuLayer* headButton(XCircleSprite* head, const XMenuListener& callback);
+
 // Told of the reply to a change, and whether it held a profile. It must not use a page that may be gone.
 using Changed = std::function<void(const rapidjson::Value& data, bool hadProfile)>;
 
