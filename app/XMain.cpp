@@ -6,6 +6,7 @@
 #include "app/SearchFileDir.h"
 #include "bridge/ShareSDKSet.h"
 #include "bridge/SystemJNI.h"
+#include "net/LastingReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "platform/engine/Director.h"
@@ -71,6 +72,20 @@ void XMain::setLoginInfo(const std::string& name, const std::string& password) {
 void XMain::quitSystem() {
   loginFlag = false;
   if (socialLoginType != LoginType::PasswordLogin) ShareSDKSet::getInstance()->logout(socialLoginType);
+}
+
+void XMain::awaitNewPassword(const std::string& url, const std::string& name, const std::string& password,
+                             std::function<void()> then) {
+  const auto answered = [this, name, password, then = std::move(then)](const std::string& text) {
+    rapidjson::Document reply;
+    if (!XReadJson::getJsonRootValueByJsonData(text, reply) || !XReadJson::getBooleanValue_json(reply, "state") ||
+        !XReadJson::getBooleanValue_json(XReadJson::getSubValue_json(reply, "data"), "state"))
+      return;
+    if (name == getUserName()) loginFile().setLoginInfo(name, password);
+    if (then) then();
+  };
+  // The page that asked shows what the reply says, while it is there.
+  lasting::awaitText(url, answered, /*showLoading=*/false);
 }
 
 void XMain::setAutoLogin(bool enabled) { loginFile().setAutoLogin(enabled); }

@@ -29,6 +29,12 @@ class XMain : public XHttpMsgDelegate {
   // Receives the reply to the automatic login.
   void getInfos(const std::string& text, const std::string& tag) override;
 
+  // `url` asks the shop to give the account `name` the new `password`. Once the shop agrees, whichever page
+  // is in front by then, a stored password of that account becomes the new one, so that no login tries the
+  // one replaced; `then` follows.
+  void awaitNewPassword(const std::string& url, const std::string& name, const std::string& password,
+                        std::function<void()> then = {});
+
   void setAutoLogin(bool enabled);
   bool getAutoLogin() const;
   const std::string& getUserName() const;

@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "app/Pictures.h"
+#include "app/XMain.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "pages/user/LoginLayer.h"
@@ -46,7 +47,12 @@ void ChangePwdLayer::build() {
 void ChangePwdLayer::menuSelectCallBack(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
   if (confirmPwdBox->getText() != newPwdBox->getText()) return XToast::show("两次密码输入不一致");
-  addMsgCallBackListener(XHttp::getInstance()->changePassword(oldPwdBox->getText(), newPwdBox->getText()));
+  XMain& app = *XMain::getInstance();
+  const std::string url = XHttp::getInstance()->changePassword(oldPwdBox->getText(), newPwdBox->getText());
+  // Heard before this panel hears it, so the login page that follows logs in with the new password.
+  app.awaitNewPassword(url, app.getUserName(), newPwdBox->getText(),
+                       [] { XToast::show("修改成功，请重新登录"); });
+  addMsgCallBackListener(url);
 }
 
 void ChangePwdLayer::getInfos(const std::string& text, const std::string& tag) {
@@ -57,6 +63,5 @@ void ChangePwdLayer::getInfos(const std::string& text, const std::string& tag) {
 
 void ChangePwdLayer::replaceData(const rapidjson::Value& data, XReadJson*) {
   if (!XReadJson::getBooleanValue_json(data, "state")) return;
-  XToast::show("修改成功，请重新登录");
   navigation::replace(LoginLayer::create(/*noAutoLogin=*/false, true));
 }

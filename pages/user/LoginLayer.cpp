@@ -129,7 +129,8 @@ void LoginLayer::recallStoredLogin() {
   if (!app.getAutoLogin()) return;
   setRememberPassword(true);
   userNameBox->setText(app.getUserName());
-  passwordBox->setText(app.getPassword());
+  recalledPassword = app.getPassword();
+  passwordBox->setText(*recalledPassword);
   if (!noAutoLogin) login();
 }
 
@@ -167,7 +168,18 @@ void LoginLayer::menuRegisterClickCallback(XMenuNode*, XTouchType type) {
   if (type == XTouchType::Tap) navigation::wrap(engine::make<RegisterLayer>());
 }
 
-void LoginLayer::login() { requestLogin(userNameBox->getText(), passwordBox->getText()); }
+void LoginLayer::login() {
+  refreshRecalledPassword();
+  requestLogin(userNameBox->getText(), passwordBox->getText());
+}
+
+void LoginLayer::refreshRecalledPassword() {
+  // A recovery may have replaced the stored password since the box was given it.
+  const XMain& app = *XMain::getInstance();
+  if (passwordBox->getText() != recalledPassword || userNameBox->getText() != app.getUserName()) return;
+  recalledPassword = app.getPassword();
+  passwordBox->setText(*recalledPassword);
+}
 
 void LoginLayer::requestLogin(const std::string& name, const std::string& password) {
   addMsgCallBackListener(XHttp::getInstance()->UserLogin(name, password), /*clearOthers=*/true);

@@ -1,6 +1,8 @@
 // The login page: by user name and password, or through QQ or WeChat. It closes itself after a success.
 #pragma once
 
+#include <optional>
+
 #include "app/XBarActivity.h"
 #include "bridge/LoginType.h"
 
@@ -50,6 +52,7 @@ class LoginLayer : public XBarActivity {
   void setRememberPassword(bool value);
   void recallStoredLogin();
   void listenForSocialLogins();
+  void refreshRecalledPassword();
   void requestLogin(const std::string& name, const std::string& password);
   void storeLogin();
 
@@ -63,4 +66,6 @@ class LoginLayer : public XBarActivity {
   bool noAutoLogin = false;
   // The kind of the login that was last sent to the shop.
   LoginType loginType = LoginType::PasswordLogin;
+  // The stored password that the box was given, for as long as the box holds it.
+  std::optional<std::string> recalledPassword;
 };

@@ -107,4 +107,30 @@ TEST_F(Registration, AForgottenPasswordIsReplacedWithoutAnAgreement) {
   EXPECT_TRUE(app().isLogin());
 }
 
+TEST_F(Registration, ARecoveredPasswordReplacesTheRememberedOneEvenWhenItsPageClosedFirst) {
+  constexpr auto kRecovered = "2468";
+  signIn();
+  app().setAutoLogin(true);
+  openSettings();
+  tap("退出登录");  // Shows the remembered login, and sends nothing.
+  const std::size_t loginsBefore = shop.requests("checklogin").size();
+  tap("忘记密码？");
+  askForCode(demo::kCustomerPhone);
+  holdReply("getpwd");
+  submit(kFirstCode, kRecovered, kRecovered);
+  back();
+  releaseReply("getpwd");
+  ASSERT_TRUE(front<LoginLayer>());
+  EXPECT_EQ(app().getPassword(), kRecovered);
+  EXPECT_THAT(readData("login.txt"), testing::Not(testing::HasSubstr(kRecovered)));
+
+  tap(pictures::kLoginButton);
+  EXPECT_TRUE(app().isLogin());
+  EXPECT_TRUE(afterRestart("wait 2\ntap vqmsy_01_12.png\ntap 设置\ntap 更改密码\nexpect 重复新密码"));
+  const std::vector<demo::Request> logins = shop.requests("checklogin");
+  ASSERT_EQ(logins.size(), loginsBefore + 2);
+  for (std::size_t i = loginsBefore; i < logins.size(); ++i)
+    EXPECT_EQ(logins[i].field("password"), kRecovered);
+}
+
 }  // namespace

@@ -6,8 +6,15 @@
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+
+constexpr auto kNewPassword = "2468";
+constexpr auto kSignedInAfterLaunch =
+    "wait 2\ntap vqmsy_01_12.png\ntap 设置\ntap 更改密码\nexpect 重复新密码";
 
 class Settings : public AccountTest {
  protected:
@@ -16,6 +23,30 @@ class Settings : public AccountTest {
     fill("新密码", wanted);
     fill("重复新密码", again);
     tap("确定");
+  }
+  // Through the login page, with the password remembered; ends on the password change.
+  void openPasswordChangeRemembered() {
+    openLogin();
+    tap(pictures::kCheckBoxOff);
+    logIn();
+    tap("设置");
+    tap("更改密码");
+  }
+  // The passwords of the logins sent from the `first`, counted from 0.
+  std::vector<std::string> loginPasswordsFrom(std::size_t first) const {
+    std::vector<std::string> passwords;
+    const std::vector<demo::Request> logins = shop.requests("checklogin");
+    for (std::size_t i = first; i < logins.size(); ++i) passwords.push_back(logins[i].field("password"));
+    return passwords;
+  }
+  // The remembered password is the new one, sealed, and the next run logs in with it.
+  void expectTheNewPasswordRemembered() {
+    EXPECT_EQ(app().getPassword(), kNewPassword);
+    EXPECT_TRUE(app().getAutoLogin());
+    EXPECT_THAT(readData("login.txt"), Not(HasSubstr(kNewPassword)));
+    const std::size_t before = shop.requests("checklogin").size();
+    EXPECT_TRUE(afterRestart(kSignedInAfterLaunch));
+    EXPECT_THAT(loginPasswordsFrom(before), ElementsAre(kNewPassword));
   }
 };
 
@@ -95,6 +126,27 @@ TEST_F(Settings, APasswordChangeSaysWhyItFailedAndEndsOnTheLoginPage) {
   ASSERT_TRUE(front<LoginLayer>());
   logIn(demo::kCustomerPhone, "2468");
   EXPECT_TRUE(app().isLogin() && shows("清除缓存"));
+}
+
+TEST_F(Settings, ARememberedPasswordBecomesTheNewOneAndNoLoginTriesTheOldOne) {
+  openPasswordChangeRemembered();
+  const std::size_t loginsBefore = shop.requests("checklogin").size();
+  changePassword(demo::kCustomerPassword, kNewPassword, kNewPassword);
+  EXPECT_THAT(toasts(), ElementsAre("登录成功", "修改成功，请重新登录", "登录成功"));
+  EXPECT_THAT(loginPasswordsFrom(loginsBefore), Each(kNewPassword));
+  EXPECT_TRUE(app().isLogin() && shows("清除缓存"));
+  expectTheNewPasswordRemembered();
+}
+
+TEST_F(Settings, APasswordChangeAcceptedAfterItsPageClosedIsStillRemembered) {
+  openPasswordChangeRemembered();
+  holdReply("resetpwd");
+  changePassword(demo::kCustomerPassword, kNewPassword, kNewPassword);
+  back();
+  releaseReply("resetpwd");
+  EXPECT_EQ(lastToast(), "修改成功，请重新登录");
+  EXPECT_TRUE(app().isLogin() && shows("清除缓存"));
+  expectTheNewPasswordRemembered();
 }
 
 }  // namespace
