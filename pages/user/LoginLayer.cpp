@@ -46,6 +46,8 @@ XEditBox* inputBox(const std::string& placeholder) {
 
 const char* accountPrefix(LoginType type) { return type == LoginType::QQ ? "qq" : "wx"; }
 
+const char* tileCaption(LoginType type) { return type == LoginType::QQ ? "QQ登录" : "微信登录"; }
+
 }  // namespace
 
 bool LoginLayer::init(bool waitForTap, bool) {
@@ -86,11 +88,13 @@ void LoginLayer::addOtherLogins(XLayer& content, ui::BottomUpStack& stack) {
   const Vec2 middle{content.centre().x, stack.top() + kTileSize.height / 2};
   const Vec2 aside{(kTileGap + kTileSize.width) / 2, 0};
   if (hasQQ) {
-    content.add(tile(pictures::kLoginQQ, "QQ登录", listener(&LoginLayer::menuQQLoginClickCallback)),
-                middle - aside);
+    content.add(
+        tile(pictures::kLoginQQ, tileCaption(LoginType::QQ), listener(&LoginLayer::menuQQLoginClickCallback)),
+        middle - aside);
   }
   if (hasWeChat) {
-    content.add(tile(pictures::kLoginWeChat, "微信登录", listener(&LoginLayer::menuWeiXinLoginClickCallback)),
+    content.add(tile(pictures::kLoginWeChat, tileCaption(LoginType::WeiXin),
+                     listener(&LoginLayer::menuWeiXinLoginClickCallback)),
                 middle + aside);
   }
   stack.skip(kTileSize.height + kMargin);
@@ -186,7 +190,10 @@ void LoginLayer::requestLogin(const std::string& name, const std::string& passwo
 }
 
 void LoginLayer::getInfos(const std::string& text, const std::string& tag) {
+  // After this reply has done its work, and only once no request is under way.
+  if (!waitingAnswers.empty()) scheduleOnce("socialAnswer", 0, [this] { takeWaitingAnswer(); });
   if (tag == kRegistrationTag || !XMain::getInstance()->login(text)) return;
+  signedIn = true;
   XToast::show("登录成功");
   storeLogin();
   scheduleOnce("NextScene", kMomentSeconds, [this] { navigation::close(this); });
@@ -206,11 +213,21 @@ void LoginLayer::storeLogin() {
 void LoginLayer::ThreeLoginBack(const std::string& id, LoginType type) {
   // Without an identifier, everybody would share the one account that is named by the bare prefix.
   if (id.empty()) return;
+  // It would replace the login that has just succeeded.
+  if (signedIn) return XToast::show(std::string("您已登录，") + tileCaption(type) + "已忽略");
   // The reply to a login that is under way would be stored under this account's name.
-  if (isWaiting()) return;
+  if (isWaiting()) return waitingAnswers.push_back({id, type});
   loginType = type;
   threeLoginAccount = id;
   addMsgCallBackListener(XHttp::getInstance()->registe(id, loginType, kRegistrationTag));
+}
+
+void LoginLayer::takeWaitingAnswer() {
+  while (!isWaiting() && !waitingAnswers.empty()) {
+    const SocialAnswer answer = std::move(waitingAnswers.front());
+    waitingAnswers.pop_front();
+    ThreeLoginBack(answer.id, answer.type);
+  }
 }
 
 void LoginLayer::replaceData(const rapidjson::Value&, XReadJson*, const std::string& tag) {

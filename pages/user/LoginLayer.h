@@ -1,6 +1,7 @@
 // The login page: by user name and password, or through QQ or WeChat. It closes itself after a success.
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "app/XBarActivity.h"
@@ -34,7 +35,8 @@ class LoginLayer : public XBarActivity {
 
   void login();
   // Registers a QQ or WeChat account with the shop, and then logs in with it. The answer says its
-  // own kind, because the customer may have tried another way in while the host was at work.
+  // own kind, because the customer may have tried another way in while the host was at work. An answer
+  // that comes while a request is under way waits for its end.
   void ThreeLoginBack(const std::string& id, LoginType type);
   void getWXCallBack(engine::HttpClient* client, const engine::HttpResponse* response);
 
@@ -55,6 +57,12 @@ class LoginLayer : public XBarActivity {
   void refreshRecalledPassword();
   void requestLogin(const std::string& name, const std::string& password);
   void storeLogin();
+  void takeWaitingAnswer();
+
+  struct SocialAnswer {
+    std::string id;
+    LoginType type;
+  };
 
   // The host's identifier of the account; once that is registered, its user name at the shop.
   std::string threeLoginAccount;
@@ -66,6 +74,10 @@ class LoginLayer : public XBarActivity {
   bool noAutoLogin = false;
   // The kind of the login that was last sent to the shop.
   LoginType loginType = LoginType::PasswordLogin;
+  // The QQ and WeChat answers that came while a request was under way, oldest first.
+  std::deque<SocialAnswer> waitingAnswers;
+  // After a successful login the page only closes.
+  bool signedIn = false;
   // The stored password that the box was given, for as long as the box holds it.
   std::optional<std::string> recalledPassword;
 };

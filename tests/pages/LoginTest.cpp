@@ -126,6 +126,31 @@ TEST_F(Login, ASocialAnswerDoesNotDisturbALoginUnderWay) {
   EXPECT_EQ(app().getUserName(), demo::kCustomerPhone);
 }
 
+TEST_F(Login, ASocialAnswerThatCameDuringALoginIsTakenAfterAFailureAndDeclinedAfterASuccess) {
+  const struct {
+    const char* tile;
+    std::string password;
+    std::string account;
+    const char* lastToast;
+  } cases[]{{"QQ登录", "wrong", "qq77", "登录成功"},
+            {"微信登录", "wrong", "wx77", "登录成功"},
+            {"QQ登录", demo::kCustomerPassword, demo::kCustomerPhone, "您已登录，QQ登录已忽略"},
+            {"微信登录", demo::kCustomerPassword, demo::kCustomerPhone, "您已登录，微信登录已忽略"}};
+  for (const auto& [tile, password, account, lastToast] : cases) {
+    SCOPED_TRACE(tile + (" " + password));
+    tap(tile);
+    holdReply("checklogin");
+    logIn(demo::kCustomerPhone, password);
+    answer("77");
+    releaseReply("checklogin");
+    EXPECT_EQ(app().getUserName(), account);
+    EXPECT_EQ(this->lastToast(), lastToast);
+    EXPECT_TRUE(app().isLogin() && front<UserMainLayer>());
+    app().quitSystem();
+    open(LoginLayer::create(false, true));
+  }
+}
+
 TEST_F(Login, WeChatsOwnReplyNamesTheAccountToo) {
   engine::HttpResponse response;
   for (const char* body : {"<html>", "{}", R"({"openid":"oX9k"})"}) {
