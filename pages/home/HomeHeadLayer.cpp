@@ -18,6 +18,7 @@ namespace {
 constexpr float kHeight = 105;
 constexpr float kCaptionSize = 28;
 constexpr int kPlaceNameUnits = 10;
+constexpr float kIconGap = 5;
 
 std::string placeName() {
   const std::string& name = PlaceDataManager::getIntanse()->option.name;
@@ -50,16 +51,26 @@ bool HomeHeadLayer::init() {
 }
 
 void HomeHeadLayer::build() {
-  placeLabel = ui::label(placeName(), kCaptionSize, theme::kYellow);
-  add(captionedIcon(pictures::kMapPin, placeLabel, kPlaceTag), {theme::kMargin, centre().y}, anchor::kLeft);
   phoneButton = add(hotlineToggle(), centre());
+  add(placeButton(), {theme::kMargin, centre().y}, anchor::kLeft);
   add(captionedIcon(pictures::kMagnifier, ui::label("搜索", kCaptionSize, theme::kYellow), kSearchTag),
       {width() - theme::kMargin, centre().y}, anchor::kRight);
 }
 
+// The name is fitted into the room that the hotline leaves, so the button must be as wide as the name.
+XMenuNode* HomeHeadLayer::placeButton() {
+  placeLabel = ui::label("", kCaptionSize, theme::kYellow);
+  XLayer* look = ui::iconAndText(pictures::kMapPin, placeLabel, kIconGap);
+  const float nameLeft = theme::kMargin + placeLabel->frame().left();
+  placeNameRoom = phoneButton->frame().left() - theme::kMargin - nameLeft;
+  ui::setFittedText(*placeLabel, placeName(), placeNameRoom);
+  look->setContentSize({placeLabel->frame().right(), look->height()});
+  return ui::button(look, listener(&HomeHeadLayer::menuSelectClickCallback), kPlaceTag);
+}
+
 XMenuNode* HomeHeadLayer::captionedIcon(const char* icon, Label* caption, Tag tag) {
-  return ui::button(ui::iconAndText(icon, caption, 5), listener(&HomeHeadLayer::menuSelectClickCallback),
-                    tag);
+  return ui::button(ui::iconAndText(icon, caption, kIconGap),
+                    listener(&HomeHeadLayer::menuSelectClickCallback), tag);
 }
 
 XMenuMulLayer* HomeHeadLayer::hotlineToggle() {
@@ -72,7 +83,7 @@ XMenuMulLayer* HomeHeadLayer::hotlineToggle() {
 
 void HomeHeadLayer::XOnEnter() {
   XLayer::XOnEnter();
-  if (placeLabel) placeLabel->setText(placeName());
+  if (placeLabel) ui::setFittedText(*placeLabel, placeName(), placeNameRoom);
 }
 
 void HomeHeadLayer::menuSelectClickCallback(XMenuNode* button, XTouchType type) {

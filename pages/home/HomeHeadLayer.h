@@ -19,10 +19,13 @@ class HomeHeadLayer : public XLayer {
  private:
   enum Tag { kPlaceTag = 0, kHotlineTag = 1, kSearchTag = 2 };
 
+  XMenuNode* placeButton();
   XMenuNode* captionedIcon(const char* icon, Label* caption, Tag tag);
   XMenuMulLayer* hotlineToggle();
   void openHotline();
 
   XMenuMulLayer* phoneButton = nullptr;
   Label* placeLabel = nullptr;
+  // The width that the pick-up point's name may take, between its marker and the hotline.
+  float placeNameRoom = 0;
 };

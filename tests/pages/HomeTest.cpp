@@ -4,6 +4,7 @@
 #include "pages/home/GoodsBarPage.h"
 #include "pages/home/HomePage.h"
 #include "pages/user/LoginLayer.h"
+#include "store/PlaceDataManager.h"
 #include "tests/support/AppTest.h"
 #include "widgets/XMenuLayer.h"
 
@@ -102,6 +103,30 @@ TEST_F(Home, ThePickUpButtonAsksAGuestToLogIn) {
   tap("选择自提点");
   EXPECT_EQ(lastToast(), "您还未登录");
   EXPECT_TRUE(front<LoginLayer>());
+}
+
+using HomeBeforeLaunch = BeforeLaunch<Home>;
+
+TEST_F(HomeBeforeLaunch, AWidePickUpPointNameIsFittedClearOfTheHotline) {
+  const auto placeName = [&](const std::string& beginning) {
+    for (const driver::Item& item : driver::shownItems()) {
+      if (item.text.starts_with(beginning)) return item.frame;
+    }
+    throw driver::Failure("no pick-up point name begins with " + beginning);
+  };
+  const auto isClearOfTheHotline = [&](const Rect& name) {
+    return name.right() < match(pictures::kHandset).frame.left() && name.left() > 0;
+  };
+  writeData("place.txt", R"({"option_id":"12","option_name":"WWWWWWWWWWWW"})");
+  launch();
+  shot("home-wide-point");
+  EXPECT_TRUE(isClearOfTheHotline(placeName("WWW")));
+
+  PlaceDataManager::getIntanse()->option.name = "MMMMMMMMMMMM";
+  open(engine::make<XBarActivity>());
+  back();
+  ASSERT_TRUE(front<HomePage>());
+  EXPECT_TRUE(isClearOfTheHotline(placeName("MMM")));
 }
 
 TEST_F(Home, TabsReplaceOneAnotherSoThatBackLeadsHome) {
