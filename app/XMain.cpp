@@ -78,7 +78,8 @@ void XMain::awaitNewPassword(const std::string& url, const std::string& name, co
                              std::function<void()> then) {
   const auto answered = [this, name, password, then = std::move(then)](const std::string& text) {
     rapidjson::Document reply;
-    if (!XReadJson::getJsonRootValueByJsonData(text, reply) || !XReadJson::getBooleanValue_json(reply, "state") ||
+    if (!XReadJson::getJsonRootValueByJsonData(text, reply) ||
+        !XReadJson::getBooleanValue_json(reply, "state") ||
         !XReadJson::getBooleanValue_json(XReadJson::getSubValue_json(reply, "data"), "state"))
       return;
     if (name == getUserName()) loginFile().setLoginInfo(name, password);

@@ -57,14 +57,15 @@ void HomeHeadLayer::build() {
       {width() - theme::kMargin, centre().y}, anchor::kRight);
 }
 
-// The name is fitted into the room that the hotline leaves, so the button must be as wide as the name.
+// The name is fitted into the room that the hotline leaves, and the button takes that room, whatever name
+// the customer chooses later.
 XMenuNode* HomeHeadLayer::placeButton() {
   placeLabel = ui::label("", kCaptionSize, theme::kYellow);
   XLayer* look = ui::iconAndText(pictures::kMapPin, placeLabel, kIconGap);
   const float nameLeft = theme::kMargin + placeLabel->frame().left();
   placeNameRoom = phoneButton->frame().left() - theme::kMargin - nameLeft;
   ui::setFittedText(*placeLabel, placeName(), placeNameRoom);
-  look->setContentSize({placeLabel->frame().right(), look->height()});
+  look->setContentSize({placeLabel->frame().left() + placeNameRoom, look->height()});
   return ui::button(look, listener(&HomeHeadLayer::menuSelectClickCallback), kPlaceTag);
 }
 
