@@ -350,8 +350,10 @@ std::string XHttp::pictureCacheFile(const std::string& url) {
 void XHttp::getImgShow(engine::Sprite* /*sprite*/, const std::string& url) {
   if (isHaveImg(url)) return;
   pendingImages.push_back(url);
+  // A picture carries no secret, so it may come from wherever the server sends it.
   send({.kind = HttpRequest::Kind::Download,
         .url = url,
+        .redirects = HttpRequest::Redirects::AnyOrigin,
         .callback = std::bind_front(&XHttp::addImgComplate, this)});
 }
 

@@ -4,11 +4,13 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -29,6 +31,34 @@ bool isWebUrl(const std::string& url) {
     return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
   };
   return (startsWith("http://") || startsWith("https://")) && url.find('\0') == std::string::npos;
+}
+
+// In lower case, because neither a scheme nor a host name minds the case.
+struct Origin {
+  std::string scheme;
+  std::string host;
+  std::string port;
+
+  bool operator==(const Origin&) const = default;
+};
+
+std::string partOf(CURLU* url, CURLUPart part) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return "";
+  std::string lower(text);
+  curl_free(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+Origin originOf(CURLU* url) {
+  return {partOf(url, CURLUPART_SCHEME), partOf(url, CURLUPART_HOST), partOf(url, CURLUPART_PORT)};
+}
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  const std::size_t start = text.find_first_not_of(kSpace);
+  return start == std::string_view::npos ? "" : text.substr(start, text.find_last_not_of(kSpace) + 1 - start);
 }
 
 // The option replaces the environment's list, so it has to repeat it.
@@ -57,6 +87,7 @@ class Transfer {
     curl_easy_setopt(handle_.get(), option, value);
   }
   void setPostBody();
+  static std::size_t onHeader(char* bytes, std::size_t, std::size_t count, void* transfer);
   static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* transfer);
   static int onProgress(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
 
@@ -81,6 +112,8 @@ CURL* Transfer::prepare(const std::string& directHosts) {
   // Otherwise quitting would wait for a name look-up that hangs.
   set(CURLOPT_QUICK_EXIT, 1L);
   set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTime.count()));
+  set(CURLOPT_HEADERFUNCTION, &onHeader);
+  set(CURLOPT_HEADERDATA, this);
   set(CURLOPT_WRITEFUNCTION, &onBody);
   set(CURLOPT_WRITEDATA, this);
   set(CURLOPT_NOPROGRESS, 0L);
@@ -107,6 +140,22 @@ HttpResponse Transfer::finish(bool succeeded) {
   response_.status = static_cast<int>(status);
   if (!succeeded) response_.body = {};
   return std::move(response_);
+}
+
+// libcurl follows the first Location of a 3xx answer once the answer is over; a refusal here stops it first.
+std::size_t Transfer::onHeader(char* bytes, std::size_t, std::size_t count, void* transfer) {
+  constexpr std::string_view kLocation = "location:";
+  const std::string_view line(bytes, count);
+  if (line.size() < kLocation.size() || strncasecmp(bytes, kLocation.data(), kLocation.size()) != 0)
+    return count;
+  auto& self = *static_cast<Transfer*>(transfer);
+  long status = 0;
+  curl_easy_getinfo(self.handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+  if (status < 300 || status >= 400) return count;
+  const char* current = nullptr;
+  curl_easy_getinfo(self.handle_.get(), CURLINFO_EFFECTIVE_URL, &current);
+  const std::string location(trimmed(line.substr(kLocation.size())));
+  return mayRedirect(current ? current : "", location, self.response_.request.redirects) ? count : 0;
 }
 
 std::size_t Transfer::onBody(char* bytes, std::size_t, std::size_t count, void* transfer) {
@@ -243,6 +292,24 @@ std::size_t CurlClient::runningDownloads() const {
 
 std::unique_ptr<engine::HttpClient> makeHttpClient(const HttpLimits& limits) {
   return std::make_unique<CurlClient>(limits);
+}
+
+bool mayRedirect(const std::string& from, const std::string& location,
+                 engine::HttpRequest::Redirects redirects) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+  if (!url || location.find('\0') != std::string::npos ||
+      curl_url_set(url.get(), CURLUPART_URL, from.c_str(), 0) != CURLUE_OK)
+    return false;
+  const Origin before = originOf(url.get());
+  // Resolved against `from`, as libcurl resolves it, with the same leniency.
+  if (curl_url_set(url.get(), CURLUPART_URL, location.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE) !=
+      CURLUE_OK)
+    return false;
+  const Origin after = originOf(url.get());
+  const bool isWeb = after.scheme == "http" || after.scheme == "https";
+  const bool isDowngrade = before.scheme == "https" && after.scheme != "https";
+  if (!isWeb || isDowngrade) return false;
+  return redirects == HttpRequest::Redirects::AnyOrigin || after == before;
 }
 
 }  // namespace desktop

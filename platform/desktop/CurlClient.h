@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "platform/engine/Http.h"
 
@@ -20,5 +21,10 @@ struct HttpLimits {
 
 // Destroying the client abandons at once whatever is under way.
 std::unique_ptr<engine::HttpClient> makeHttpClient(const HttpLimits& limits = {});
+
+// Whether a transfer at `from` may follow a redirect to `location`, which may be relative. A redirect that
+// may not be followed ends the transfer as a failure.
+bool mayRedirect(const std::string& from, const std::string& location,
+                 engine::HttpRequest::Redirects redirects);
 
 }  // namespace desktop

@@ -14,12 +14,16 @@ struct HttpRequest {
   enum class Method { Get, Post };
   // A reply that the customer waits for is never queued behind downloads.
   enum class Kind { Reply, Download };
+  // Where a redirect may lead. A request that may carry a secret goes back only to the scheme, host and
+  // port that it was sent to; none is ever led from https down to http.
+  enum class Redirects { SameOrigin, AnyOrigin };
 
   Method method = Method::Get;
   Kind kind = Kind::Reply;
   std::string url;
   std::string body;
   std::string tag;
+  Redirects redirects = Redirects::SameOrigin;
   // Called exactly once, on the main thread, in a later frame.
   std::function<void(const HttpResponse&)> callback;
 };

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
 #include <openssl/x509v3.h>
 
+#include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "platform/desktop/CurlClient.h"
+#include "tests/support/Serving.h"
 #include "tools/demo-shop/DemoShop.h"
 
 namespace {
@@ -12,27 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using engine::HttpRequest;
 using engine::HttpResponse;
-
-// Runs a server on loopback, for what the demo shop does not do: redirects, kept connections and TLS.
-class Serving {
- public:
-  explicit Serving(httplib::Server& server)
-      : server_(server.set_keep_alive_timeout(1)),
-        port_(server.bind_to_any_port("127.0.0.1")),
-        thread_([&server] { server.listen_after_bind(); }) {
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~Serving() { server_.stop(); }
-
-  std::string url(const std::string& path, const std::string& scheme = "http") const {
-    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  httplib::Server& server_;
-  int port_;
-  std::jthread thread_;
-};
 
 class Http : public testing::Test {
  protected:
@@ -54,6 +35,10 @@ class Http : public testing::Test {
     return take(1).front();
   }
   HttpResponse get(const std::string& url) { return fetch({.url = url}); }
+  HttpResponse download(const std::string& url) {
+    return fetch(
+        {.kind = HttpRequest::Kind::Download, .url = url, .redirects = HttpRequest::Redirects::AnyOrigin});
+  }
 
   demo::DemoShop shop;
   std::unique_ptr<engine::HttpClient> client = desktop::makeHttpClient();
@@ -143,10 +128,106 @@ TEST_F(Http, FollowsRedirectsButNotToFilesNorForEver) {
   server.Get("/loop", [](const auto&, auto& reply) { reply.set_redirect("/loop"); });
   const Serving serving(server);
 
-  EXPECT_EQ(get(serving.url("/to?url=" + shop.serve("/page", "arrived"))).body, "arrived");
-  EXPECT_FALSE(get(serving.url("/to?url=file:///etc/passwd")).succeeded);
-  EXPECT_FALSE(get(serving.url("/loop")).succeeded);
+  EXPECT_EQ(download(serving.url("/to?url=" + shop.serve("/page", "arrived"))).body, "arrived");
+  EXPECT_FALSE(download(serving.url("/to?url=file:///etc/passwd")).succeeded);
+  EXPECT_FALSE(download(serving.url("/loop")).succeeded);
   client.reset();
+}
+
+// Answers with its name and what it was sent, and notes each request. Its "/to" redirects with the status
+// and to the address that its query names.
+class Host {
+ public:
+  Host(const std::string& name, const std::string& address) : serving_(withHandlers(name), address) {}
+
+  std::string url(const std::string& path) const { return serving_.url(path); }
+  std::string authority() const { return serving_.origin().substr(std::string("http:").size()); }
+  std::vector<std::string> received() const {
+    const std::lock_guard lock(mutex_);
+    return received_;
+  }
+
+ private:
+  httplib::Server& withHandlers(const std::string& name) {
+    const auto redirect = [](const httplib::Request& request, httplib::Response& reply) {
+      reply.set_redirect(request.get_param_value("url"), std::stoi(request.get_param_value("status")));
+    };
+    const auto answer = [this, name](const httplib::Request& request, httplib::Response& reply) {
+      const std::lock_guard lock(mutex_);
+      received_.push_back(request.method + " " + request.path + " " + request.body);
+      reply.set_content(name + ":" + request.body, "text/plain");
+    };
+    server_.Get("/to", redirect).Post("/to", redirect).Get(".*", answer).Post(".*", answer);
+    return server_;
+  }
+
+  httplib::Server server_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> received_;
+  const Serving serving_;
+};
+
+TEST_F(Http, ARequestIsRedirectedOnlyToWhereItWasSentAndAPictureAnywhere) {
+  using enum HttpRequest::Method;
+  using enum HttpRequest::Redirects;
+  constexpr auto kForm = "username=13800000000&password=secret";
+  const Host sent("sent", "127.0.0.1");
+  const Host otherPort("other port", "127.0.0.1");
+  const Host elsewhere("elsewhere", "127.0.0.2");
+  const struct {
+    HttpRequest::Method method;
+    HttpRequest::Redirects redirects;
+    int status;
+    std::string target;
+    std::string arrival;  // Empty for a failed transfer.
+  } cases[] = {
+      {Post, SameOrigin, 307, "/here", std::string("sent:") + kForm},
+      {Post, SameOrigin, 308, sent.url("/here"), std::string("sent:") + kForm},
+      {Get, SameOrigin, 302, "/here", "sent:"},
+      {Post, SameOrigin, 307, elsewhere.url("/here"), ""},
+      {Post, SameOrigin, 308, elsewhere.url("/here"), ""},
+      {Post, SameOrigin, 302, otherPort.url("/here"), ""},
+      {Get, SameOrigin, 301, elsewhere.url("/here"), ""},
+      {Get, SameOrigin, 303, elsewhere.authority() + "/here", ""},
+      {Get, AnyOrigin, 302, elsewhere.url("/here"), "elsewhere:"},
+      {Get, AnyOrigin, 307, otherPort.url("/here"), "other port:"},
+  };
+  for (const auto& [method, redirects, status, target, arrival] : cases) {
+    SCOPED_TRACE(std::to_string(status) + " to " + target);
+    const HttpResponse response =
+        fetch({.method = method,
+               .url = sent.url("/to?status=" + std::to_string(status) + "&url=" + target),
+               .body = method == Post ? kForm : "",
+               .redirects = redirects});
+    EXPECT_EQ(response.succeeded, !arrival.empty());
+    EXPECT_EQ(response.body, arrival);
+  }
+  EXPECT_THAT(elsewhere.received(), testing::ElementsAre("GET /here "));
+  EXPECT_THAT(otherPort.received(), testing::ElementsAre("GET /here "));
+  client.reset();
+}
+
+TEST(HttpRedirect, KeepsToItsOriginWhereAskedAndNeverLeadsFromHttpsToHttp) {
+  using enum HttpRequest::Redirects;
+  const std::tuple<std::string, std::string, HttpRequest::Redirects, bool> cases[] = {
+      {"https://shop.example/a", "/b", SameOrigin, true},
+      {"https://shop.example/a", "https://SHOP.example:443/b", SameOrigin, true},
+      {"https://shop.example/a", "http://shop.example/b", SameOrigin, false},
+      {"https://shop.example/a", "http://shop.example:443/b", SameOrigin, false},
+      {"https://shop.example/a", "https://shop.example:8443/b", SameOrigin, false},
+      {"https://shop.example/a", "https://pictures.example/b", SameOrigin, false},
+      {"https://shop.example/a", "https://pictures.example/b", AnyOrigin, true},
+      {"https://shop.example/a", "http://pictures.example/b", AnyOrigin, false},
+      {"https://shop.example/a", "//pictures.example/b", AnyOrigin, true},
+      {"http://shop.example/a", "https://shop.example/b", SameOrigin, false},
+      {"http://shop.example/a", "https://pictures.example/b", AnyOrigin, true},
+      {"http://shop.example/a", "file:///etc/passwd", AnyOrigin, false},
+      {"http://shop.example/a", "http://[::1", AnyOrigin, false},
+      {"http://shop.example/a", std::string("/b\0c", 4), SameOrigin, false},
+  };
+  for (const auto& [from, location, redirects, followed] : cases) {
+    EXPECT_EQ(desktop::mayRedirect(from, location, redirects), followed) << from << " to " << location;
+  }
 }
 
 // Only a request on a reused connection is ever repeated silently.

@@ -4,6 +4,7 @@
 #include "net/XHttp.h"
 #include "tests/support/Disk.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/Serving.h"
 
 namespace {
 
@@ -32,6 +33,14 @@ TEST_F(PictureDownload, IsSentOnceStoredAndAnnounced) {
   EXPECT_EQ(shop.requests("/p.png").size(), 1u);
   EXPECT_EQ(readData("Layer/http___127.0.0.1_" + std::to_string(shop.port()) + "_p.png"), bytes);
   EXPECT_FALSE(XHttp::getInstance()->isHaveImg(url));
+}
+
+TEST_F(PictureDownload, MayBeRedirectedToAnotherHost) {
+  const std::string url = shop.serve("/p.png", "bytes");
+  httplib::Server elsewhere;
+  elsewhere.Get("/p.png", [&](const auto&, auto& reply) { reply.set_redirect(url); });
+  const Serving serving(elsewhere, "127.0.0.2");
+  EXPECT_THAT(download(serving.url("/p.png")), ElementsAre("bytes"));
 }
 
 TEST_F(PictureDownload, AnErrorPageIsNeitherCachedNorAskedForAgain) {

@@ -1,9 +1,14 @@
+#include <atomic>
+
+#include "app/Settings.h"
 #include "app/XLoadingLayer.h"
+#include "app/XMain.h"
 #include "net/XHttp.h"
 #include "net/XHttpMsgDelegate.h"
 #include "net/XReadJson.h"
 #include "platform/engine/Director.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/Serving.h"
 
 namespace {
 
@@ -82,6 +87,35 @@ TEST_F(Routing, ABrokenTransferIsANetworkError) {
   EXPECT_THAT(*receiver.calls, ElementsAre("getInfos T"));
   EXPECT_THAT(toasts(), ElementsAre("网络错误"));
   EXPECT_FALSE(overlayShows());
+}
+
+// The login is a POST of the customer's password, so a redirect must not take it to another host.
+TEST_F(Routing, ALoginRedirectedElsewhereIsANetworkErrorThatNeverReachesTheOtherHost) {
+  httplib::Server elsewhere;
+  std::atomic<int> reached = 0;
+  elsewhere.Post(".*", [&](const httplib::Request&, httplib::Response& reply) {
+    ++reached;
+    reply.set_content(R"({"data":{"state":true,"uid":"666"}})", "application/json");
+  });
+  const Serving elsewhereServing(elsewhere, "127.0.0.2");
+  httplib::Server redirecting;
+  std::atomic<int> status = 0;
+  redirecting.Post(".*", [&](const httplib::Request& request, httplib::Response& reply) {
+    reply.set_redirect(elsewhereServing.origin() + request.target, status.load());
+  });
+  const Serving redirectingServing(redirecting);
+  settings::useShop(redirectingServing.url("/index.php?g=App&"));
+
+  XMain& app = *XMain::getInstance();
+  for (const int redirect : {307, 308}) {
+    status = redirect;
+    app.addMsgCallBackListener(http.UserLogin(demo::kCustomerPhone, demo::kCustomerPassword));
+    settle();
+    EXPECT_FALSE(app.isLogin()) << redirect;
+  }
+  EXPECT_EQ(reached, 0);
+  EXPECT_THAT(toasts(), ElementsAre("网络错误", "网络错误"));
+  EXPECT_EQ(app.getUserIDInfo().uid, "");
 }
 
 TEST_F(Routing, EachReplyArrivesOnceHoweverOftenItsUrlIsAwaited) {
