@@ -1,5 +1,7 @@
 #include "net/XReadJson.h"
 
+#include <rapidjson/memorystream.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -63,8 +65,12 @@ XReadJson* XReadJson::getIntanse() {
   return instance;
 }
 
+// The parser takes a NUL for the end of the text, so it stops after the value and the rest is looked at here.
 bool XReadJson::getJsonRootValueByJsonData(const std::string& text, rapidjson::Document& doc) {
-  return isWithinLimits(text.c_str()) && !doc.Parse(text.c_str()).HasParseError();
+  if (!isWithinLimits(text)) return false;
+  rapidjson::MemoryStream stream(text.data(), text.size());
+  if (doc.ParseStream<rapidjson::kParseStopWhenDoneFlag>(stream).HasParseError()) return false;
+  return text.find_first_not_of(" \t\n\r", stream.Tell()) == std::string::npos;
 }
 
 bool XReadJson::getJsonRootValue(const std::string& path, rapidjson::Document& doc) {
@@ -135,7 +141,7 @@ bool XReadJson::getBooleanValue_json(const Value& value, bool def) {
 }
 
 std::string XReadJson::getString_json(const Value& value) {
-  return value.IsString() ? value.GetString() : "";
+  return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : "";
 }
 
 void XReadJson::getArrayString_json(const Value& value, std::vector<std::string>& out) {

@@ -17,7 +17,8 @@ class XReadJson {
   static XReadJson* getIntanse();
   virtual ~XReadJson() = default;
 
-  // True for exactly one JSON value of any kind, unless it is nested absurdly deep.
+  // True for exactly one JSON value of any kind, with nothing but white space after it, unless it is nested
+  // absurdly deep. Texts are read whole, a NUL included, here and in the getters.
   static bool getJsonRootValueByJsonData(const std::string& text, rapidjson::Document& doc);
   // True for a file that holds one JSON object.
   static bool getJsonRootValue(const std::string& path, rapidjson::Document& doc);

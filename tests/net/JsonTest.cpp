@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 rapidjson::Document parsed(const std::string& text) {
@@ -25,6 +26,11 @@ TEST(JsonReader, AcceptsExactlyOneValueOfSaneShape) {
       {R"(["\")" + std::string(1000, '[') + R"( e-99999999999"])", true},
       {"", false},
       {"{}x", false},
+      {"{}\0"s, false},
+      {"{} \0 ]]]"s, false},
+      {"\0{}"s, false},
+      {"{\"a\":1\0}"s, false},
+      {"{} \t\r\n", true},
       {R"("open\)", false},
       {nested(200'000), false},
       {R"(["\\",)" + nested(200'000) + "]", false},
@@ -54,7 +60,7 @@ TEST(JsonReader, ReadsAMemberOfAnyKindAsAnyType) {
       {R"("1e300")", kDefault, kDefault, "1e300", false},
       {R"("nan")", kDefault, kDefault, "nan", false},
       {R"("3元")", kDefault, kDefault, "3元", false},
-      {R"("a\u0000b")", kDefault, kDefault, "a", false},
+      {R"("a\u0000b")", kDefault, kDefault, "a\0b"s, false},
       {R"("true")", kDefault, kDefault, "true", false},
       {"true", kDefault, kDefault, "", true},
       {"false", kDefault, kDefault, "", false},

@@ -1,10 +1,13 @@
 #include <filesystem>
 
 #include "app/Iconv.h"
+#include "app/Pictures.h"
 #include "net/XHttp.h"
+#include "net/XReadJson.h"
 #include "tests/support/Disk.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/Serving.h"
+#include "widgets/XDrawNode.h"
 
 namespace {
 
@@ -41,6 +44,22 @@ TEST_F(PictureDownload, MayBeRedirectedToAnotherHost) {
   elsewhere.Get("/p.png", [&](const auto&, auto& reply) { reply.set_redirect(url); });
   const Serving serving(elsewhere, "127.0.0.2");
   EXPECT_THAT(download(serving.url("/p.png")), ElementsAre("bytes"));
+}
+
+// A reply's text is read whole, so a NUL in it takes the address of no picture at all.
+TEST_F(PictureDownload, AUrlThatHoldsANulIsNeitherCutShortNorFetched) {
+  const std::string url = shop.serve("/x.png", *engine::files().read(pictures::kLogo));
+  rapidjson::Document reply;
+  ASSERT_TRUE(XReadJson::getJsonRootValueByJsonData(R"({"pic":")" + url + R"(\u0000y"})", reply));
+  const std::string named = XReadJson::getString_json(reply, "pic");
+  EXPECT_EQ(named, url + std::string(1, '\0') + "y");
+
+  EXPECT_FALSE(show(XDrawNode::create(named, true))->hasTexture());
+  EXPECT_THAT(shop.requests("/x.png"), IsEmpty());
+  // Nor when the cache holds the picture that the text before the NUL names.
+  download(url);
+  EXPECT_FALSE(show(XDrawNode::create(named, true))->hasTexture());
+  EXPECT_EQ(shop.requests("/x.png").size(), 1u);
 }
 
 TEST_F(PictureDownload, AnErrorPageIsNeitherCachedNorAskedForAgain) {

@@ -65,6 +65,7 @@ TEST_F(Routing, OnlyASuccessfulEnvelopeIsUnwrapped) {
       {R"({"state":false,"data":{}})", false, true},
       {"[true]", false, true},
       {"<html>", false, false},
+      {R"({"state":true,"data":{}})" + std::string(1, '\0') + " this is not JSON ]]]", false, false},
       {std::string(200'000, '['), false, false},
   };
   for (const auto& [body, unwrapped, isJson] : cases) {

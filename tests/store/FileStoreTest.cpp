@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
@@ -42,9 +43,13 @@ TEST_F(LoginFile, AMissingOrDamagedOneIsReplacedByTheShippedDefault) {
   const std::string shipped = readData("login.txt");
   const std::string version = DataManager::getIntanse()->getVersion();
   EXPECT_NE(version, "");
-  for (const char* damaged : {"", "{\"UserName\":", "[]"}) {
+  const std::string signedIn = R"({"UserName":"13800000000","Password":"123456","AutoLogin":true})";
+  for (const std::string& damaged : {""s, "{\"UserName\":"s, "[]"s, signedIn + "\0 garbage"s}) {
     writeData("login.txt", damaged);
-    EXPECT_EQ(reloaded<DataManager>()->getVersion(), version);
+    const auto store = reloaded<DataManager>();
+    EXPECT_EQ(store->getVersion(), version);
+    EXPECT_EQ(store->getUserName(), "");
+    EXPECT_FALSE(store->getAutoLogin());
     EXPECT_EQ(readData("login.txt"), shipped);
   }
 }
