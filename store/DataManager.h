@@ -7,7 +7,8 @@
 
 class DataManager : public Store<DataManager> {
  public:
-  // A missing or damaged file is replaced by the shipped one.
+  // A missing or damaged file is replaced by the shipped one. A file that is there but cannot be read may
+  // hold a saved login all the same, so it is left as it is for the whole run, which starts signed out.
   void initData();
 
   const std::string& getUserName() const { return userName; }
@@ -29,4 +30,5 @@ class DataManager : public Store<DataManager> {
   std::string password;
   bool autoLogin = false;
   std::string version;
+  bool fileIsOutOfReach = false;
 };

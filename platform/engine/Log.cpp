@@ -1,5 +1,6 @@
 #include "platform/engine/Log.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 
@@ -8,5 +9,7 @@ namespace engine {
 void logDebug(std::string_view tag, std::string_view text) {
   if (std::getenv("PELMORA_DEBUG")) std::clog << tag << ": " << text << '\n';
 }
+
+void logProblem(std::string_view text) { std::cerr << program_invocation_short_name << ": " << text << '\n'; }
 
 }  // namespace engine

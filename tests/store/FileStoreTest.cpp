@@ -1,10 +1,17 @@
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "app/XMain.h"
 #include "store/DataManager.h"
 #include "store/PlaceDataManager.h"
 #include "tests/support/SceneTest.h"
@@ -52,6 +59,58 @@ TEST_F(LoginFile, AMissingOrDamagedOneIsReplacedByTheShippedDefault) {
     EXPECT_FALSE(store->getAutoLogin());
     EXPECT_EQ(readData("login.txt"), shipped);
   }
+}
+
+// The superuser reads any file. Without these two powers the calling thread, which is the one that reads
+// the stores, is held to a file's mode like an ordinary user.
+class HeldToFileModes {
+ public:
+  HeldToFileModes() {
+    syscall(SYS_capget, &header_, usual_.data());
+    auto held = usual_;
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+      held[power / 32].effective &= ~(1u << power % 32);
+    syscall(SYS_capset, &header_, held.data());
+  }
+  ~HeldToFileModes() { syscall(SYS_capset, &header_, usual_.data()); }
+  HeldToFileModes(const HeldToFileModes&) = delete;
+  HeldToFileModes& operator=(const HeldToFileModes&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual_{};
+};
+
+using UnreadableLoginFile = BeforeLaunch<SceneTest>;
+
+TEST_F(UnreadableLoginFile, IsLeftAsItIsWhileTheAppRunsSignedOutAndSaysSoInOneLine) {
+  const std::string saved = std::string(R"({"UserName":")") + demo::kCustomerPhone + R"(","Password":")" +
+                            demo::kCustomerPassword + R"(","AutoLogin":true,"Version":"1"})";
+  writeData("login.txt", saved);
+  const fs::path file = dataFolder / "login.txt";
+  fs::permissions(file, fs::perms::none);
+  const HeldToFileModes ordinaryUser;
+  if (std::ifstream(file).is_open()) GTEST_SKIP() << "this process reads a file of mode 000 all the same";
+
+  testing::internal::CaptureStderr();
+  start();
+  settle();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(XMain::getInstance()->isLogin());
+  EXPECT_THAT(shop.requests("checklogin"), testing::IsEmpty());
+  EXPECT_NE(XMain::getInstance()->getVersion(), "");
+  std::vector<std::string> lines;
+  std::istringstream stream(said);
+  for (std::string line; std::getline(stream, line);) {
+    if (line.find(file.string()) != std::string::npos) lines.push_back(line);
+  }
+  EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("signed out"))) << said;
+
+  // A login of this run is not saved over the file either.
+  signIn();
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+  fs::permissions(file, fs::perms::owner_read);
+  EXPECT_EQ(readData("login.txt"), saved);
 }
 
 TEST_F(LoginFile, KeepsThePasswordSealedAndForItsOwnerOnly) {
