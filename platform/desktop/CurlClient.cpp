@@ -155,6 +155,8 @@ std::size_t Transfer::onHeader(char* bytes, std::size_t, std::size_t count, void
   const char* current = nullptr;
   curl_easy_getinfo(self.handle_.get(), CURLINFO_EFFECTIVE_URL, &current);
   const std::string location(trimmed(line.substr(kLocation.size())));
+  // libcurl follows no empty one.
+  if (location.empty()) return count;
   return mayRedirect(current ? current : "", location, self.response_.request.redirects) ? count : 0;
 }
 
