@@ -8,12 +8,12 @@
 namespace balance {
 namespace {
 
-void take(const std::string& text, const std::string& uid) {
+void take(const lasting::Reply& answer) {
+  if (!answer.isForSender()) return;
   XMain& app = *XMain::getInstance();
-  // Another customer may have logged in meanwhile.
-  if (!app.isLogin() || app.getUserIDInfo().uid != uid) return;
+  const std::string& uid = app.getUserIDInfo().uid;
   rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) return;
+  if (!XReadJson::getJsonRootValueByJsonData(answer.text(), reply)) return;
   const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
   if (!XReadJson::getBooleanValue_json(data, "state") || !XReadJson::isHave(data, "money")) return;
   if (XReadJson::getString_json(data, "uid") != uid) return;
@@ -29,11 +29,11 @@ std::string shown() {
 }
 
 void refresh() {
-  XMain& app = *XMain::getInstance();
-  const std::string url = XHttp::getInstance()->UserLogin(app.getUserName(), app.getPassword());
-  lasting::awaitText(
-      url, [uid = app.getUserIDInfo().uid](const std::string& text) { take(text, uid); },
-      /*showLoading=*/false);
+  const XMain& app = *XMain::getInstance();
+  if (!app.isLogin()) return;
+  // Its answer goes to take() alone: no page hears it, and nobody is signed in or out by it.
+  lasting::send([&](XHttp& http) { http.UserLogin(app.getUserName(), app.getPassword()); }, take,
+                lasting::Loading::Hidden);
 }
 
 }  // namespace balance

@@ -14,8 +14,9 @@ inline constexpr engine::Event<> kChange{"BalanceChange"};
 // As the pages show it: "0" while the shop has given none.
 std::string shown();
 
-// Asks the shop again, through the login, which carries the balance. A refusal or a failure says nothing
-// and leaves the balance as it was.
+// Asks the shop again for the customer who is signed in, through the login, which carries the balance. A
+// refusal or a failure says nothing and leaves the balance as it was; so does an answer that comes after
+// the customer signed out.
 void refresh();
 
 }  // namespace balance

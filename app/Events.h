@@ -10,6 +10,12 @@ namespace events {
 
 inline constexpr engine::Event<> kOrderNumberChange{"OrderNumberChange"};
 inline constexpr engine::Event<> kSelectAddress{"SelectAddress"};
+// Any change of the delivery addresses: one added, edited or gone, or a new list.
+inline constexpr engine::Event<> kAddressListChange{"AddressListChange"};
+// A customer signed in or out.
+inline constexpr engine::Event<> kLoginChange{"LoginChange"};
+// The held profile of the customer changed.
+inline constexpr engine::Event<> kProfileChange{"ProfileChange"};
 
 // The account identifier, valid only during the call.
 inline constexpr engine::Event<const char*> kQQLogin{"threelogincallback"};

@@ -2,11 +2,11 @@
 
 #include <ctime>
 
+#include "app/Events.h"
 #include "app/Iconv.h"
 #include "app/SearchFileDir.h"
 #include "bridge/ShareSDKSet.h"
 #include "bridge/SystemJNI.h"
-#include "net/LastingReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "platform/engine/Director.h"
@@ -39,12 +39,22 @@ XMain* XMain::getInstance() {
 void XMain::UserLogin() {
   if (!getAutoLogin()) return;
   engine::director().scheduler().runOnMainThread([this] {
-    const std::string url = XHttp::getInstance()->UserLogin(getUserName(), getPassword());
-    addMsgCallBackListener(url, /*clearOthers=*/true, /*showLoading=*/false);
+    // A customer who signed in meanwhile by hand stays signed in.
+    const auto answered = [this, changes = loginChanges](const lasting::Reply& reply) {
+      if (changes == loginChanges) getInfos(reply.text(), "");
+    };
+    lasting::send([this](XHttp& http) { http.UserLogin(getUserName(), getPassword()); }, answered,
+                  lasting::Loading::Hidden);
   });
 }
 
-void XMain::getInfos(const std::string& text, const std::string& /*tag*/) { loginFlag = login(text); }
+void XMain::getInfos(const std::string& text, const std::string& /*tag*/) { setLoginFlag(login(text)); }
+
+void XMain::setLoginFlag(bool signedIn) {
+  loginFlag = signedIn;
+  ++loginChanges;
+  engine::post(events::kLoginChange);
+}
 
 bool XMain::login(const std::string& text) {
   quitSystem();
@@ -66,27 +76,27 @@ bool XMain::login(const std::string& text) {
 
 void XMain::setLoginInfo(const std::string& name, const std::string& password) {
   loginFile().setLoginInfo(name, password);
-  loginFlag = true;
+  setLoginFlag(true);
 }
 
 void XMain::quitSystem() {
-  loginFlag = false;
+  setLoginFlag(false);
   if (socialLoginType != LoginType::PasswordLogin) ShareSDKSet::getInstance()->logout(socialLoginType);
 }
 
-void XMain::awaitNewPassword(const std::string& url, const std::string& name, const std::string& password,
-                             std::function<void()> then) {
-  const auto answered = [this, name, password, then = std::move(then)](const std::string& text) {
-    rapidjson::Document reply;
-    if (!XReadJson::getJsonRootValueByJsonData(text, reply) ||
-        !XReadJson::getBooleanValue_json(reply, "state") ||
-        !XReadJson::getBooleanValue_json(XReadJson::getSubValue_json(reply, "data"), "state"))
-      return;
-    if (name == getUserName()) loginFile().setLoginInfo(name, password);
-    if (then) then();
+void XMain::sendNewPassword(const lasting::Request& request, const std::string& name,
+                            const std::string& password, lasting::Completion answered) {
+  // The login file belongs to the device, so it follows the shop whoever is signed in by then.
+  const auto done = [this, name, password, answered = std::move(answered)](const lasting::Reply& reply) {
+    rapidjson::Document parsed;
+    const bool accepted =
+        XReadJson::getJsonRootValueByJsonData(reply.text(), parsed) &&
+        XReadJson::getBooleanValue_json(parsed, "state") &&
+        XReadJson::getBooleanValue_json(XReadJson::getSubValue_json(parsed, "data"), "state");
+    if (accepted && name == getUserName()) loginFile().setLoginInfo(name, password);
+    answered(reply);
   };
-  // The page that asked shows what the reply says, while it is there.
-  lasting::awaitText(url, answered, /*showLoading=*/false);
+  lasting::send(request, done);
 }
 
 void XMain::setAutoLogin(bool enabled) { loginFile().setAutoLogin(enabled); }
@@ -98,6 +108,11 @@ const std::string& XMain::getUserName() const { return loginFile().getUserName()
 const std::string& XMain::getPassword() const { return loginFile().getPassword(); }
 
 const std::string& XMain::getVersion() const { return loginFile().getVersion(); }
+
+void XMain::setUserInfo(const UserInfo& info) {
+  userInfo = info;
+  engine::post(events::kProfileChange);
+}
 
 bool XMain::updateProfile(const rapidjson::Value& data) {
   const rapidjson::Value& profile = XReadJson::getSubValue_json(data, "userinfo");

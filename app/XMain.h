@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bridge/LoginType.h"
+#include "net/LastingReply.h"
 #include "net/XHttpMsgDelegate.h"
 #include "store/Records.h"
 
@@ -29,11 +30,11 @@ class XMain : public XHttpMsgDelegate {
   // Receives the reply to the automatic login.
   void getInfos(const std::string& text, const std::string& tag) override;
 
-  // `url` asks the shop to give the account `name` the new `password`. Once the shop agrees, whichever page
-  // is in front by then, a stored password of that account becomes the new one, so that no login tries the
-  // one replaced; `then` follows.
-  void awaitNewPassword(const std::string& url, const std::string& name, const std::string& password,
-                        std::function<void()> then = {});
+  // Sends `request`, which asks the shop to give the account `name` the new `password`. Once the shop agrees,
+  // whichever page is in front by then, a stored password of that account becomes the new one, so that no
+  // login tries the one replaced. `answered` then gets the reply, whatever it says.
+  void sendNewPassword(const lasting::Request& request, const std::string& name, const std::string& password,
+                       lasting::Completion answered);
 
   void setAutoLogin(bool enabled);
   bool getAutoLogin() const;
@@ -41,8 +42,9 @@ class XMain : public XHttpMsgDelegate {
   const std::string& getPassword() const;
   const std::string& getVersion() const;
 
+  // Whoever changes the held profile in place posts events::kProfileChange.
   UserInfo& getUserInfo() { return userInfo; }
-  void setUserInfo(const UserInfo& info) { userInfo = info; }
+  void setUserInfo(const UserInfo& info);
   // Takes the profile from the data of a profile reply, keeping the balance. False when it holds none.
   bool updateProfile(const rapidjson::Value& data);
   UserIDInfo& getUserIDInfo() { return userIdInfo; }
@@ -77,10 +79,13 @@ class XMain : public XHttpMsgDelegate {
  private:
   XMain() = default;
   void UserLogin();
+  void setLoginFlag(bool signedIn);
 
   static inline XMain* m_sMain = nullptr;
 
   bool loginFlag = false;
+  // Counts the sign-ins and sign-outs, so that a late automatic login can tell that it comes too late.
+  int loginChanges = 0;
   UserInfo userInfo;
   UserIDInfo userIdInfo;
   std::vector<NameAndId> kindsList;

@@ -1,69 +1,75 @@
 #include "net/LastingReply.h"
 
-#include <deque>
-#include <map>
-#include <memory>
+#include <cassert>
 
-#include "net/XHttpMsgDelegate.h"
+#include "app/XLoadingLayer.h"
+#include "app/XMain.h"
+#include "net/XHttp.h"
+#include "net/XReadJson.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Http.h"
+#include "widgets/XToast.h"
 
 namespace lasting {
 namespace {
 
-struct Request {
-  Answered answered;
-  Accepted accepted;
-};
+constexpr auto kOverlayKey = "lasting";
 
-// One for each URL: every receiver of a URL hears each of its replies, and one alone can tell whose it is.
-class Receiver final : public XHttpMsgDelegate {
- public:
-  void await(const std::string& url, Request request, bool showLoading) {
-    waiting.push_back(std::move(request));
-    addMsgCallBackListener(url, /*clearOthers=*/false, showLoading);
-  }
-
-  void getInfos(const std::string& text, const std::string& tag) override {
-    if (waiting.empty()) return;
-    answering = std::move(waiting.front());
-    waiting.pop_front();
-    answering.answered ? answering.answered(text) : XHttpMsgDelegate::getInfos(text, tag);
-  }
-
-  using XHttpMsgDelegate::replaceData;
-  void replaceData(const rapidjson::Value& data, XReadJson*) override {
-    if (answering.accepted) answering.accepted(data);
-  }
-
- private:
-  std::deque<Request> waiting;
-  Request answering;
-};
-
-// Never freed, like the app's other services: a reply may come while the process ends.
-auto& receivers() {
-  static auto* const byUrl = new std::map<std::string, std::unique_ptr<Receiver>, std::less<>>;
-  return *byUrl;
+// Only the overlay's own schedule is keyed by this.
+int& shownUnderWay() {
+  static int count = 0;
+  return count;
 }
 
-void keep(const std::string& url, Request request, bool showLoading) {
-  std::unique_ptr<Receiver>& receiver = receivers()[url];
-  if (!receiver) receiver = std::make_unique<Receiver>();
-  receiver->await(url, std::move(request), showLoading);
+void showOverlay(bool shown) {
+  if (engine::director().runningScene()) XLoadingLayer::getInstance()->show(shown);
+}
+
+// As a page's request does, the overlay comes with the next frame.
+void showOverlaySoon() {
+  engine::Scheduler& scheduler = engine::director().scheduler();
+  if (scheduler.has(&shownUnderWay(), kOverlayKey)) return;
+  scheduler.add(&shownUnderWay(), kOverlayKey, engine::after(0, [] { showOverlay(shownUnderWay() > 0); }));
+}
+
+std::string signedInCustomer() {
+  XMain& app = *XMain::getInstance();
+  return app.isLogin() ? app.getUserIDInfo().uid : "";
 }
 
 }  // namespace
 
-void await(const std::string& url, Accepted accepted, bool showLoading) {
-  keep(url, {.accepted = std::move(accepted)}, showLoading);
+void send(const Request& request, Completion completion, Loading loading) {
+  const bool shown = loading == Loading::Shown;
+  const auto done = [completion = std::move(completion), sender = signedInCustomer(),
+                     shown](const engine::HttpResponse& response) {
+    if (shown && --shownUnderWay() == 0) showOverlay(false);
+    const bool forSender = !sender.empty() && signedInCustomer() == sender;
+    completion(Reply(response.succeeded ? XHttp::readXML(response.body) : "", forSender));
+  };
+  XHttp& http = *XHttp::getInstance();
+  http.ownNextRequest(done);
+  request(http);
+  assert(!http.hasOwnedRequest() && "a lasting request calls exactly one builder");
+  if (!shown) return;
+  ++shownUnderWay();
+  showOverlaySoon();
 }
 
-void awaitText(const std::string& url, Answered answered, bool showLoading) {
-  keep(url, {.answered = std::move(answered)}, showLoading);
+Completion forSender(Accepted accepted) {
+  return [accepted = std::move(accepted)](const Reply& reply) {
+    if (!reply.isForSender()) return;
+    rapidjson::Document parsed;
+    if (!XReadJson::getJsonRootValueByJsonData(reply.text(), parsed)) return XToast::show("网络错误");
+    if (XReadJson::getBooleanValue_json(parsed, "state") && XReadJson::isHave(parsed, "data"))
+      accepted(XReadJson::getSubValue_json(parsed, "data"));
+  };
 }
 
-bool isAwaited(const std::string& url) {
-  const auto found = receivers().find(url);
-  return found != receivers().end() && found->second->isWaiting();
+bool waitForRequests() {
+  if (shownUnderWay() == 0) return false;
+  showOverlay(true);
+  return true;
 }
 
 }  // namespace lasting

@@ -1,7 +1,8 @@
-// A reply that changes what the customer owns (the basket, the addresses, the balance, the profile) must be
-// acted on whichever page is in front by then, but a page that has closed hears nothing more. So a page
-// hands such a request over to these, which wait for its reply for as long as the process lives. What they
-// call must not use the page, which may be gone by then; a page that still matters is held by engine::Weak.
+// A request whose reply changes what the customer owns (an order, an address, the profile or head picture,
+// a password, the balance) belongs to no page, for the back key may close its page first. It is sent here
+// with a completion of its own, which the transport calls once with that request's reply and no other,
+// whichever page is in front by then. The request remembers the customer who sent it, so that a reply that
+// comes after they signed out changes and shows nothing of theirs on this device.
 #pragma once
 
 #include <rapidjson/fwd.h>
@@ -9,18 +10,40 @@
 #include <functional>
 #include <string>
 
+class XHttp;
+
 namespace lasting {
 
-// Gets the "data" of a reply whose "state" is true. A reply that is not JSON is told as a network error.
+class Reply {
+ public:
+  Reply(std::string text, bool forSender) : text_(std::move(text)), forSender_(forSender) {}
+
+  // Empty for a failed transfer.
+  const std::string& text() const { return text_; }
+  // Whether the customer who sent the request is still the one signed in. When not, only what belongs to the
+  // device may follow the reply.
+  bool isForSender() const { return forSender_; }
+
+ private:
+  std::string text_;
+  bool forSender_;
+};
+
+using Completion = std::function<void(const Reply& reply)>;
+// Calls exactly one builder of XHttp.
+using Request = std::function<void(XHttp& http)>;
+
+enum class Loading { Shown, Hidden };
+
+// The loading overlay shows from the next frame until no request sent with Loading::Shown is under way.
+void send(const Request& request, Completion completion, Loading loading = Loading::Shown);
+
+// For the common case, as a page takes a reply: one for a customer who has since signed out is dropped, one
+// that is not JSON is told as "网络错误", and the "data" of one whose "state" is true goes to `accepted`.
 using Accepted = std::function<void(const rapidjson::Value& data)>;
-// Gets the text of every reply, empty for a failed transfer, and tells the customer what it means.
-using Answered = std::function<void(const std::string& text)>;
+Completion forSender(Accepted accepted);
 
-// The replies to one URL go to its requests in the order in which they were sent. The loading overlay shows
-// from the next frame, as for a page, until no reply to the URL is awaited.
-void await(const std::string& url, Accepted accepted, bool showLoading = true);
-void awaitText(const std::string& url, Answered answered, bool showLoading = true);
-
-bool isAwaited(const std::string& url);
+// Shows the loading overlay again, for as long as such a request is under way; false when none is.
+bool waitForRequests();
 
 }  // namespace lasting

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "app/Iconv.h"
 #include "app/SearchFileDir.h"
@@ -111,15 +112,26 @@ std::string XHttp::Get_Msg(const std::string& query, const std::string& tag) {
 }
 
 std::string XHttp::Post_Msg(const std::string& query, const std::string& body, const std::string& tag) {
-  return send({.method = HttpRequest::Method::Post,
-               .url = settings::shopUrl() + query,
-               .body = body,
-               .tag = tag,
-               .callback = getInfos});
+  return sendReply(
+      {.method = HttpRequest::Method::Post, .url = settings::shopUrl() + query, .body = body, .tag = tag});
 }
 
 std::string XHttp::getUrl(const std::string& url, const std::string& tag) {
-  return send({.url = url, .tag = tag, .callback = getInfos});
+  return sendReply({.url = url, .tag = tag});
+}
+
+void XHttp::ownNextRequest(std::function<void(const engine::HttpResponse&)> callback) {
+  nextOwner = std::move(callback);
+}
+
+std::string XHttp::sendReply(HttpRequest request) {
+  if (nextOwner) {
+    request.callback = std::exchange(nextOwner, {});
+    request.repeats = HttpRequest::Repeats::Never;
+  } else {
+    request.callback = getInfos;
+  }
+  return send(std::move(request));
 }
 
 void XHttp::getInfos(const engine::HttpResponse& response) {

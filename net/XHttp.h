@@ -3,6 +3,7 @@
 // and encode them themselves.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Sprite;
+struct HttpRequest;
 struct HttpResponse;
 }  // namespace engine
 
@@ -30,6 +32,10 @@ class XHttp {
   // Asks another server, by an absolute URL; the reply is routed like the shop's.
   std::string getUrl(const std::string& url, const std::string& tag);
   static void getInfos(const engine::HttpResponse& response);
+  // The next request that a builder sends calls `callback` with its own reply, instead of announcing it by
+  // its URL, and is never sent twice. For lasting::send.
+  void ownNextRequest(std::function<void(const engine::HttpResponse&)> callback);
+  bool hasOwnedRequest() const { return static_cast<bool>(nextOwner); }
   static std::string readXML(const std::string& text) { return text; }
   static std::string getUserCom() { return ""; }
   static const std::string& getImageUrlByUrl(const std::string& url) { return url; }
@@ -115,5 +121,8 @@ class XHttp {
 
   static inline XHttp* m_sHttp = nullptr;
 
+  std::string sendReply(engine::HttpRequest request);
+
   std::vector<std::string> pendingImages;
+  std::function<void(const engine::HttpResponse&)> nextOwner;
 };

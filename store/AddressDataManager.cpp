@@ -11,7 +11,10 @@ const AddressInfo* AddressDataManager::selectedAddress() const {
 }
 
 void AddressDataManager::addAddress(const AddressInfo& address) {
-  selectAddress(addresses.emplace_back(address).addr_id);
+  std::erase_if(addresses, [&](const AddressInfo& held) { return held.addr_id == address.addr_id; });
+  addresses.push_back(address);
+  listChanged();
+  selectAddress(address.addr_id);
 }
 
 void AddressDataManager::selectAddress(const std::string& id) {
@@ -27,20 +30,32 @@ void AddressDataManager::editAddress(const AddressInfo& edited) {
       address.isDefault = false;
     }
   }
+  listChanged();
 }
 
 void AddressDataManager::removeAddress(const std::string& id) {
+  const AddressInfo* selected = selectedAddress();
+  const bool wasSelected = selected && selected->addr_id == id;
   // The id is copied, because the caller's may belong to an address that goes.
   std::erase_if(addresses, [id](const AddressInfo& address) { return address.addr_id == id; });
+  listChanged();
+  if (wasSelected) engine::post(events::kSelectAddress);
 }
 
+void AddressDataManager::setAddressList(const std::vector<AddressInfo>& list) {
+  addresses = list;
+  listChanged();
+}
+
+void AddressDataManager::listChanged() const { engine::post(events::kAddressListChange); }
+
 void AddressDataManager::replaceData(const rapidjson::Value& data, XReadJson*, const std::string&) {
-  clear();
-  const auto list = XReadJson::getArray_json(data, "address_all");
-  if (!list) return;
-  for (const rapidjson::Value& entry : *list) {
-    // In this reply only a remark of "1" marks the default.
-    addresses.emplace_back(readAddressInfo(entry)).isDefault =
-        XReadJson::getString_json(entry, "remark") == "1";
+  std::vector<AddressInfo> list;
+  if (const auto entries = XReadJson::getArray_json(data, "address_all")) {
+    for (const rapidjson::Value& entry : *entries) {
+      // In this reply only a remark of "1" marks the default.
+      list.emplace_back(readAddressInfo(entry)).isDefault = XReadJson::getString_json(entry, "remark") == "1";
+    }
   }
+  setAddressList(list);
 }

@@ -18,18 +18,29 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   // Null when none is selected; valid until the list changes.
   const AddressInfo* selectedAddress() const;
 
-  // Only these two post events::kSelectAddress. An added address becomes the selected one.
+  // These post events::kSelectAddress. An added address becomes the selected one, and replaces one of the
+  // same id; a removed one that was selected leaves none selected.
   void addAddress(const AddressInfo& address);
   void selectAddress(const std::string& id);
-
-  void editAddress(const AddressInfo& edited);
   void removeAddress(const std::string& id);
-  void setAddressList(const std::vector<AddressInfo>& list) { addresses = list; }
-  void clear() { addresses.clear(); }
+
+  // Every change of the list posts events::kAddressListChange.
+  void editAddress(const AddressInfo& edited);
+  void setAddressList(const std::vector<AddressInfo>& list);
+  void clear() { setAddressList({}); }
+
+  // A change sent to the shop and not yet answered. Meanwhile no order goes out, for the address that it
+  // would go to may be about to change or go.
+  void beginChange() { ++changesUnderWay; }
+  void endChange() { --changesUnderWay; }
+  bool isChanging() const { return changesUnderWay > 0; }
 
   using XHttpMsgDelegate::replaceData;
   void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;
 
  private:
+  void listChanged() const;
+
   std::vector<AddressInfo> addresses;
+  int changesUnderWay = 0;
 };

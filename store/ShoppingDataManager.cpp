@@ -53,6 +53,16 @@ void ShoppingDataManager::clearOrder() {
   changed();
 }
 
+void ShoppingDataManager::takeOrdered(const std::vector<OrderInfo>& ordered) {
+  for (const OrderInfo& sent : ordered) {
+    for (OrderInfo& held : lines) {
+      if (held.id == sent.id) held.count = Utils::addCounts(held.count, -static_cast<long long>(sent.count));
+    }
+  }
+  std::erase_if(lines, [](const OrderInfo& held) { return held.count <= 0; });
+  changed();
+}
+
 void ShoppingDataManager::changed() const {
   engine::post(events::kOrderNumberChange);
   saveData();

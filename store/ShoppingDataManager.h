@@ -23,6 +23,9 @@ class ShoppingDataManager : public Store<ShoppingDataManager> {
   void subOrder(const std::string& id, int n);
   void removeOrder(const std::string& id);
   void clearOrder();
+  // Takes out what an accepted order carried: each of its lines loses the count that was sent, and goes
+  // when none is left. Goods added since stay.
+  void takeOrdered(const std::vector<OrderInfo>& ordered);
 
   const std::vector<OrderInfo>& getAllShopping() const { return lines; }
   int getOrderNumberByID(const std::string& id) const;

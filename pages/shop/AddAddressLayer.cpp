@@ -1,7 +1,6 @@
 #include "pages/shop/AddAddressLayer.h"
 
 #include "app/Navigation.h"
-#include "net/LastingReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "pages/shop/Address.h"
@@ -34,19 +33,18 @@ void AddAddressLayer::menuSaveClickCallback(XMenuNode* button, XTouchType type) 
   if (entered.consignee.empty()) return XToast::show("请填写联系人");
   if (entered.phone_mob.empty()) return XToast::show("请填写联系电话");
   button->setEnabled(false);
-  const std::string url =
-      XHttp::getInstance()->addAddress(entered.address, entered.consignee, entered.phone_mob, "");
   // The new address is the one that the next order goes to, whichever page is in front when the shop agrees.
-  const auto saved = [form = engine::Weak<AddAddressLayer>(this), button = engine::Weak<XMenuNode>(button),
-                      entered](const std::string& text) {
-    if (button) button->setEnabled(true);
-    address::handleReply(text, [&](const rapidjson::Value& data) {
-      AddressInfo added = entered;
-      added.addr_id = std::to_string(XReadJson::getInt_json(data, "addr_id"));
-      AddressDataManager::getIntanse()->clear();
-      AddressDataManager::getIntanse()->addAddress(added);
-      if (form) navigation::close(form.get());
-    });
+  const auto saved = [form = engine::Weak<AddAddressLayer>(this), entered](const rapidjson::Value& data) {
+    AddressInfo added = entered;
+    added.addr_id = std::to_string(XReadJson::getInt_json(data, "addr_id"));
+    AddressDataManager::getIntanse()->addAddress(added);
+    if (form) navigation::close(form.get());
   };
-  lasting::awaitText(url, saved);
+  address::sendChange(
+      [&](XHttp& http) { http.addAddress(entered.address, entered.consignee, entered.phone_mob, ""); },
+      [button = engine::Weak<XMenuNode>(button),
+       told = address::formReply(saved)](const lasting::Reply& reply) {
+        if (button) button->setEnabled(true);
+        told(reply);
+      });
 }

@@ -2,6 +2,7 @@
 
 #include "app/XMain.h"
 #include "net/XReadJson.h"
+#include "store/AddressDataManager.h"
 #include "widgets/Layout.h"
 #include "widgets/XToast.h"
 
@@ -31,6 +32,20 @@ void handleReply(const std::string& text, const std::function<void(const rapidjs
   if (!XReadJson::isHave(data, "state")) return;
   XToast::show(XReadJson::getString_json(data, "message"));
   if (XReadJson::getBooleanValue_json(data, "state")) accepted(data);
+}
+
+void sendChange(const lasting::Request& request, lasting::Completion completion) {
+  AddressDataManager::getIntanse()->beginChange();
+  lasting::send(request, [completion = std::move(completion)](const lasting::Reply& reply) {
+    AddressDataManager::getIntanse()->endChange();
+    completion(reply);
+  });
+}
+
+lasting::Completion formReply(std::function<void(const rapidjson::Value& data)> accepted) {
+  return [accepted = std::move(accepted)](const lasting::Reply& reply) {
+    if (reply.isForSender()) handleReply(reply.text(), accepted);
+  };
 }
 
 }  // namespace address

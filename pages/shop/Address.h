@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/XLayer.h"
+#include "net/LastingReply.h"
 
 namespace address {
 
@@ -19,5 +20,11 @@ XLayer* row(const std::array<std::string, 3>& lines, float fontSize, float right
 // Tells the customer how the shop answered a change, and hands the reply's "data" on if it was accepted.
 // A customer who has logged in elsewhere is logged out here.
 void handleReply(const std::string& text, const std::function<void(const rapidjson::Value& data)>& accepted);
+
+// Sends a change of the addresses. Until its reply the address store is changing.
+void sendChange(const lasting::Request& request, lasting::Completion completion);
+// Hands a form's reply to handleReply, whichever page is in front by then; but not once its customer has
+// signed out.
+lasting::Completion formReply(std::function<void(const rapidjson::Value& data)> accepted);
 
 }  // namespace address

@@ -4,9 +4,9 @@
 #include "app/Navigation.h"
 #include "app/Pictures.h"
 #include "app/Utils.h"
-#include "net/LastingReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
+#include "pages/shop/Address.h"
 #include "pages/shop/ChangeAddressLayer.h"
 #include "pages/shop/SelectAddressLayer.h"
 #include "store/AddressDataManager.h"
@@ -36,15 +36,6 @@ std::string masked(const std::string& phone) {
 }
 
 bool isAccepted(const rapidjson::Value& data) { return XReadJson::getBooleanValue_json(data, "state"); }
-
-// The checkout shows the selected address, so it must hear when that one goes.
-void forgetAddress(const std::string& id) {
-  AddressDataManager& store = *AddressDataManager::getIntanse();
-  const AddressInfo* selected = store.selectedAddress();
-  const bool wasSelected = selected && selected->addr_id == id;
-  store.removeAddress(id);
-  if (wasSelected) engine::post(events::kSelectAddress);
-}
 
 }  // namespace
 
@@ -105,11 +96,12 @@ void AddressInfoLayer::followSelection() {
 
 void AddressInfoLayer::menuSelectOrderClickCallback(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
-  const std::string url = XHttp::getInstance()->changeAddress(info.addr_id, info.consignee, info.phone_mob,
-                                                              info.address, "1", kMakeDefaultTag);
-  lasting::await(url, [id = info.addr_id](const rapidjson::Value& data) {
-    if (isAccepted(data)) AddressDataManager::getIntanse()->selectAddress(id);
-  });
+  const auto request = [this](XHttp& http) {
+    http.changeAddress(info.addr_id, info.consignee, info.phone_mob, info.address, "1", kMakeDefaultTag);
+  };
+  address::sendChange(request, lasting::forSender([id = info.addr_id](const rapidjson::Value& data) {
+                        if (isAccepted(data)) AddressDataManager::getIntanse()->selectAddress(id);
+                      }));
 }
 
 void AddressInfoLayer::menuChangeAddressClickCallback(XMenuNode*, XTouchType type) {
@@ -120,9 +112,9 @@ void AddressInfoLayer::menuDelAddressClickCallback(XMenuNode*, XTouchType type) 
   if (type != XTouchType::Tap) return;
   const auto deleted = [card = engine::Weak<AddressInfoLayer>(this), id = info.addr_id](const auto& data) {
     // No order may go to a deleted address, even if the new list never arrives.
-    if (isAccepted(data)) forgetAddress(id);
+    if (isAccepted(data)) AddressDataManager::getIntanse()->removeAddress(id);
     // A chooser that a form covers fetches the list itself when the form closes.
     if (card && card->isShown()) navigation::replace(engine::make<SelectAddressLayer>());
   };
-  lasting::await(XHttp::getInstance()->delAddress(info.addr_id), deleted);
+  address::sendChange([this](XHttp& http) { http.delAddress(info.addr_id); }, lasting::forSender(deleted));
 }

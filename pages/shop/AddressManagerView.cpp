@@ -22,6 +22,10 @@ void AddressManagerView::onEnter() {
   if (again) refresh(manageMode);
 }
 
+void AddressManagerView::build() {
+  listen(events::kAddressListChange, [this] { refresh(manageMode); });
+}
+
 void AddressManagerView::addSpriteNames(const std::vector<AddressInfo>& list, bool manage) {
   manageMode = manage;
   addresses = list;

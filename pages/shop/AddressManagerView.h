@@ -24,6 +24,7 @@ class AddressManagerView : public XLayer, public XHttpMsgDelegate {
   void getInfos(const std::string& text, const std::string& tag) override;
 
  protected:
+  void build() override;
   void onEnter() override;
 
  private:

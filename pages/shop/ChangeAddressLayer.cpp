@@ -1,7 +1,6 @@
 #include "pages/shop/ChangeAddressLayer.h"
 
 #include "app/Pictures.h"
-#include "net/LastingReply.h"
 #include "net/XHttp.h"
 #include "pages/shop/Address.h"
 #include "store/AddressDataManager.h"
@@ -55,10 +54,10 @@ void ChangeAddressLayer::menuSaveClickCallback(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
   AddressInfo edited = withEnteredTexts(info);
   edited.isDefault = setDefault;
-  const std::string url = XHttp::getInstance()->changeAddress(
-      edited.addr_id, edited.consignee, edited.phone_mob, edited.address, setDefault ? "1" : "0", "");
-  lasting::awaitText(url, [edited](const std::string& text) {
-    address::handleReply(
-        text, [&](const rapidjson::Value&) { AddressDataManager::getIntanse()->editAddress(edited); });
-  });
+  address::sendChange(
+      [&](XHttp& http) {
+        http.changeAddress(edited.addr_id, edited.consignee, edited.phone_mob, edited.address,
+                           setDefault ? "1" : "0", "");
+      },
+      address::formReply([edited](const auto&) { AddressDataManager::getIntanse()->editAddress(edited); }));
 }

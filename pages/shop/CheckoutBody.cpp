@@ -52,7 +52,7 @@ void CheckoutBody::showAddress() {
   reload();
 }
 
-// Editing or deleting an address is not announced.
+// The chooser may have made another choice.
 void CheckoutBody::XOnEnter() {
   XLayer::XOnEnter();
   showAddress();

@@ -2,7 +2,6 @@
 
 #include "app/Navigation.h"
 #include "app/XMain.h"
-#include "net/LastingReply.h"
 #include "net/XReadJson.h"
 #include "pages/user/LoginLayer.h"
 #include "pages/user/UserMainLayer.h"
@@ -15,11 +14,11 @@ namespace {
 
 constexpr Size kSubmitSize{200, theme::kBarHeight};
 
-// That of the last order sent, by either checkout. Until its reply the basket still holds the order, so a
-// checkout opened meanwhile would send it again.
-std::string& orderUrl() {
-  static std::string url;
-  return url;
+// By either checkout. Until its reply the basket still holds the order, so a checkout opened meanwhile
+// would send it again.
+int& ordersUnderWay() {
+  static int count = 0;
+  return count;
 }
 
 }  // namespace
@@ -57,19 +56,40 @@ void CheckoutPage::showTotal(const std::string& text) {
 
 void CheckoutPage::menuPassClickCallback(XMenuNode*, XTouchType type) {
   // The loading overlay comes a frame too late to stop a second tap, and a checkout may have been left.
-  if (type != XTouchType::Tap || lasting::isAwaited(orderUrl()) || !requireLogin()) return;
+  if (type != XTouchType::Tap || ordersUnderWay() > 0 || !requireLogin()) return;
+  // The address that the order would go to may be about to change or go: the checkout shows the shop's
+  // answer first, and the customer taps again.
+  if (AddressDataManager::getIntanse()->isChanging()) {
+    lasting::waitForRequests();
+    return;
+  }
   if (!AddressDataManager::getIntanse()->selectedAddress()) return XToast::show("亲，您还没有收货地址哦");
   if (!hasPayType()) return XToast::show("亲，请选择付款方式");
   sendOrder();
 }
 
-void CheckoutPage::awaitOrder(const std::string& url, OrderAccepted accepted) {
-  orderUrl() = url;
-  lasting::await(url, [checkout = engine::Weak<CheckoutPage>(this), accepted](const rapidjson::Value& data) {
-    if (!XReadJson::getBooleanValue_json(data, "state")) return;
-    XToast::show(XReadJson::getString_json(data, "message"));
-    if (accepted(data) && checkout && checkout->isShown()) {
+void CheckoutPage::placeOrder(const lasting::Request& request, OrderAccepted accepted) {
+  ++ordersUnderWay();
+  lasting::send(request, [checkout = engine::Weak<CheckoutPage>(this),
+                          accepted = std::move(accepted)](const lasting::Reply& reply) {
+    --ordersUnderWay();
+    const bool complete = takeReply(reply, accepted);
+    if (complete && reply.isForSender() && checkout && checkout->isShown()) {
       navigation::restartAt(engine::make<UserMainLayer>());
     }
   });
+}
+
+bool CheckoutPage::takeReply(const lasting::Reply& reply, const OrderAccepted& accepted) {
+  rapidjson::Document parsed;
+  if (!XReadJson::getJsonRootValueByJsonData(reply.text(), parsed)) {
+    if (reply.isForSender()) XToast::show("网络错误");
+    return false;
+  }
+  const rapidjson::Value& data = XReadJson::getSubValue_json(parsed, "data");
+  if (!XReadJson::getBooleanValue_json(parsed, "state") || !XReadJson::isHave(parsed, "data") ||
+      !XReadJson::getBooleanValue_json(data, "state"))
+    return false;
+  if (reply.isForSender()) XToast::show(XReadJson::getString_json(data, "message"));
+  return accepted(data, reply.isForSender());
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/XBarActivity.h"
+#include "net/LastingReply.h"
 
 class CheckoutPage : public XBarActivity {
  public:
@@ -16,20 +17,23 @@ class CheckoutPage : public XBarActivity {
 
  protected:
   // What an accepted order changes besides its message. It runs whichever page is in front by then, so it
-  // must not use the checkout. True when the order is complete, and the checkout may give way.
-  using OrderAccepted = std::function<bool(const rapidjson::Value& data)>;
+  // must not use the checkout. When `forSender` is false its customer has signed out, and only what belongs
+  // to the device may change. True when the order is complete, and the checkout may give way.
+  using OrderAccepted = std::function<bool(const rapidjson::Value& data, bool forSender)>;
 
   bool init(XLayer* content);
   void showTotal(const std::string& text);
-  // For the order just sent to `url`. Once it is accepted, a checkout that is still in front gives way to
-  // the user centre.
-  void awaitOrder(const std::string& url, OrderAccepted accepted);
+  // Sends the order. Once it is accepted, a checkout that is still in front gives way to the user centre.
+  void placeOrder(const lasting::Request& request, OrderAccepted accepted);
 
   virtual bool hasPayType() const = 0;
   // Called with a customer, an address and a pay type at hand.
   virtual void sendOrder() = 0;
 
  private:
+  // True when the order was accepted and is complete.
+  static bool takeReply(const lasting::Reply& reply, const OrderAccepted& accepted);
+
   XLayer* makeTotalBar();
 
   XScrollView* bodyScroll = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Events.h"
 #include "app/Navigation.h"
 #include "app/Pictures.h"
 #include "net/XHttp.h"
@@ -44,6 +45,8 @@ void SelectAddressLayer::build() {
   addOtherMenu(addButton);
   add(XScrollView::create(bodySize()))->addSpriteNames(createLayer());
   fetchAddresses();
+  // A change accepted after its form closed shows here, as does the shop's list.
+  listen(events::kAddressListChange, [this] { showCards(); });
 }
 
 // A form may have changed the addresses. The old cards go at once, because one that outlived a failed
@@ -60,7 +63,6 @@ void SelectAddressLayer::replaceData(const rapidjson::Value& data, XReadJson*, c
   const std::vector<AddressInfo> addresses = readAddresses(data);
   store().setAddressList(addresses);
   if (!addresses.empty()) store().selectAddress(defaultOf(addresses).addr_id);
-  showCards();
 }
 
 void SelectAddressLayer::showCards() {

@@ -30,6 +30,7 @@ void ServerShopSureView::build() {
   setPayTypeRow(BuyNowPayType::None);
   showAddress();
   listen(events::kSelectAddress, [this] { showAddress(); });
+  listen(events::kAddressListChange, [this] { showAddress(); });
   listen(events::kSelectPayType, [this](int chosen) {
     setPayTypeRow(BuyNowPayType{chosen});
     reload();

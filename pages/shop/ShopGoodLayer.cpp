@@ -1,9 +1,11 @@
 #include "pages/shop/ShopGoodLayer.h"
 
+#include "app/Events.h"
 #include "app/Navigation.h"
 #include "app/Utils.h"
 #include "app/XMain.h"
 #include "pages/shop/ShopingCarLayer.h"
+#include "store/ShoppingDataManager.h"
 #include "widgets/Layout.h"
 #include "widgets/Stepper.h"
 #include "widgets/XDrawNode.h"
@@ -51,6 +53,11 @@ void ShopGoodLayer::addEditableDetails() {
   stepper = add(Stepper::create(count, listener(&ShopGoodLayer::menuSelectSubClickCallback),
                                 listener(&ShopGoodLayer::menuSelectAddClickCallback)),
                 kStepper);
+  // The basket may change under the row, by an order accepted late.
+  listen(events::kOrderNumberChange, [this] {
+    if (const OrderInfo* held = ShoppingDataManager::getIntanse()->getOrderInfo(orderInfo.id))
+      setCount(held->count);
+  });
 }
 
 void ShopGoodLayer::addReadOnlyDetails() {

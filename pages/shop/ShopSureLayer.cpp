@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Balance.h"
+#include "app/Events.h"
 #include "app/Utils.h"
 #include "app/XMain.h"
 #include "net/XHttp.h"
@@ -23,9 +24,14 @@ bool ShopSureLayer::init() {
 }
 
 void ShopSureLayer::build() {
+  showBasketTotal();
+  listen(events::kOrderNumberChange, [this] { showBasketTotal(); });
+  listen(events::kSelectPayType, [this](int chosen) { payType = PayType{chosen}; });
+}
+
+void ShopSureLayer::showBasketTotal() {
   basketTotal = ShoppingDataManager::getIntanse()->totals().price;
   showTotal("总价 ¥" + Utils::formatPrice(basketTotal));
-  listen(events::kSelectPayType, [this](int chosen) { payType = PayType{chosen}; });
 }
 
 bool ShopSureLayer::balanceCoversTotal() const {
@@ -33,15 +39,17 @@ bool ShopSureLayer::balanceCoversTotal() const {
 }
 
 void ShopSureLayer::sendOrder() {
+  ShoppingDataManager& basket = *ShoppingDataManager::getIntanse();
   // An order that was accepted while this page stayed open has taken the basket.
-  if (ShoppingDataManager::getIntanse()->getAllShopping().empty())
-    return XToast::show("亲，您的菜篮子还是空的");
+  if (basket.getAllShopping().empty()) return XToast::show("亲，您的菜篮子还是空的");
   if (payType == PayType::BalancePay && !balanceCoversTotal()) return XToast::show("余额不足");
   const std::string zfway = std::to_string(static_cast<int>(payType));
-  // The order is paid as it was sent, whatever is tapped before its reply.
-  awaitOrder(XHttp::getInstance()->addOrder(zfway, sureView->remark()),
-             [paidWith = payType](const auto& data) {
-               ShoppingDataManager::getIntanse()->clearOrder();
+  // The order is paid as it was sent, whatever is tapped before its reply, and takes from the basket only
+  // what it carried. Once its customer has signed out, it is theirs to pay from their order list.
+  placeOrder([&](XHttp& http) { http.addOrder(zfway, sureView->remark()); },
+             [paidWith = payType, ordered = basket.getAllShopping()](const auto& data, bool forSender) {
+               ShoppingDataManager::getIntanse()->takeOrdered(ordered);
+               if (!forSender) return false;
                if (paidWith == PayType::BalancePay) balance::refresh();
                const auto lines = XReadJson::getArray_json(data, "carts");
                if (!lines) return false;

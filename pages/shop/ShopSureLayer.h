@@ -18,6 +18,7 @@ class ShopSureLayer : public CheckoutPage {
 
  private:
   bool balanceCoversTotal() const;
+  void showBasketTotal();
 
   ShopSureView* sureView = nullptr;
   PayType payType = PayType::NoPayType;

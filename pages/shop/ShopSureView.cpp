@@ -46,16 +46,27 @@ void ShopSureView::build() {
     addBalanceToggle();
     reload();
   });
+  // An order accepted late, or a change made elsewhere, must show before the next order is sent.
+  listen(events::kOrderNumberChange, [this] {
+    showGoods();
+    reload();
+  });
+  listen(events::kAddressListChange, [this] { showAddress(); });
 }
 
 void ShopSureView::addGoods() {
   goodsPanel = add(XLayer::create());
+  showGoods();
+  goodsHeader = addHeader("商品列表", goodsOpen, listener(&ShopSureView::menuSelectListClickCallback));
+}
+
+void ShopSureView::showGoods() {
+  goodsPanel->removeAllChildren();
   ui::BottomUpStack stack{*goodsPanel};
   for (const OrderInfo& line : XMain::getInstance()->getAllShopping()) {
     stack.add(ShopGoodLayer::create(line, true), kGoodsGap);
   }
   stack.resizeOwner();
-  goodsHeader = addHeader("商品列表", goodsOpen, listener(&ShopSureView::menuSelectListClickCallback));
 }
 
 void ShopSureView::addRemark() {

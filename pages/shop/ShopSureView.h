@@ -32,6 +32,7 @@ class ShopSureView : public CheckoutBody {
   static XLayer* balanceRow(const char* radio);
 
   void addGoods();
+  void showGoods();
   void addRemark();
   void addPayTypes();
   // Again whenever the balance changes, as it was switched.

@@ -1,5 +1,6 @@
 #include "pages/shop/ShopingCarView.h"
 
+#include "app/Events.h"
 #include "app/Navigation.h"
 #include "app/Pictures.h"
 #include "app/XMain.h"
@@ -16,6 +17,17 @@ constexpr float kGapOverPicture = 300;
 }  // namespace
 
 void ShopingCarView::build() {
+  showLines();
+  listen(events::kOrderNumberChange, [this] {
+    if (shownIds != lineIds()) showLines();
+  });
+}
+
+// A row follows the count of its line itself; the rows are made again only when lines come or go, never
+// under the finger on a stepper.
+void ShopingCarView::showLines() {
+  removeAllChildren();
+  shownIds = lineIds();
   const std::vector<OrderInfo>& lines = XMain::getInstance()->getAllShopping();
   ui::BottomUpStack stack{*this};
   for (const OrderInfo& line : lines) {
@@ -26,6 +38,13 @@ void ShopingCarView::build() {
   }
   if (lines.empty()) addEmptyLook(stack);
   stack.resizeOwner();
+  engine::post(events::kScrollViewSizeChange, this);
+}
+
+std::vector<std::string> ShopingCarView::lineIds() {
+  std::vector<std::string> ids;
+  for (const OrderInfo& line : XMain::getInstance()->getAllShopping()) ids.push_back(line.id);
+  return ids;
 }
 
 void ShopingCarView::addEmptyLook(ui::BottomUpStack& stack) {

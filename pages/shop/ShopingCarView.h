@@ -1,6 +1,9 @@
 // The basket page's list: a row for each line, the newest on top, or the look of an empty basket.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "widgets/XMenuNode.h"
 
 namespace ui {
@@ -22,5 +25,9 @@ class ShopingCarView : public XLayer {
   void build() override;
 
  private:
+  static std::vector<std::string> lineIds();
+  void showLines();
   void addEmptyLook(ui::BottomUpStack& stack);
+
+  std::vector<std::string> shownIds;
 };

@@ -22,11 +22,14 @@ XEditBox* addPasswordRow(ui::BottomUpStack& stack, const std::string& placeholde
   return box;
 }
 
-// Empty for a success, and for a refusal that gives no reason.
+bool isAccepted(const rapidjson::Value& reply) {
+  return XReadJson::getBooleanValue_json(reply, "state") &&
+         XReadJson::getBooleanValue_json(XReadJson::getSubValue_json(reply, "data"), "state");
+}
+
+// Empty for a refusal that gives no reason.
 std::string refusalMessage(const rapidjson::Value& reply) {
   const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
-  if (XReadJson::getBooleanValue_json(reply, "state") && XReadJson::getBooleanValue_json(data, "state"))
-    return "";
   return XReadJson::getString_json(XReadJson::isHave(data, "message") ? data : reply, "message");
 }
 
@@ -48,20 +51,34 @@ void ChangePwdLayer::menuSelectCallBack(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
   if (confirmPwdBox->getText() != newPwdBox->getText()) return XToast::show("两次密码输入不一致");
   XMain& app = *XMain::getInstance();
-  const std::string url = XHttp::getInstance()->changePassword(oldPwdBox->getText(), newPwdBox->getText());
-  // Heard before this panel hears it, so the login page that follows logs in with the new password.
-  app.awaitNewPassword(url, app.getUserName(), newPwdBox->getText(),
-                       [] { XToast::show("修改成功，请重新登录"); });
-  addMsgCallBackListener(url);
+  const auto answered = [panel = engine::Weak<ChangePwdLayer>(this)](const lasting::Reply& reply) {
+    if (!reply.isForSender()) return;
+    if (!tell(reply.text())) return;
+    if (panel && panel->isShown()) panel->showLogin();
+  };
+  // The stored password is the new one before the login page that follows logs in.
+  app.sendNewPassword([&](XHttp& http) { http.changePassword(oldPwdBox->getText(), newPwdBox->getText()); },
+                      app.getUserName(), newPwdBox->getText(), answered);
 }
 
-void ChangePwdLayer::getInfos(const std::string& text, const std::string& tag) {
+bool ChangePwdLayer::tell(const std::string& text) {
   rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) return XHttpMsgDelegate::getInfos(text, tag);
+  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) {
+    XToast::show("网络错误");
+    return false;
+  }
+  if (isAccepted(reply)) {
+    XToast::show("修改成功，请重新登录");
+    return true;
+  }
   if (const std::string message = refusalMessage(reply); !message.empty()) XToast::show(message);
+  return false;
 }
+
+void ChangePwdLayer::getInfos(const std::string& text, const std::string&) { tell(text); }
 
 void ChangePwdLayer::replaceData(const rapidjson::Value& data, XReadJson*) {
-  if (!XReadJson::getBooleanValue_json(data, "state")) return;
-  navigation::replace(LoginLayer::create(/*noAutoLogin=*/false, true));
+  if (XReadJson::getBooleanValue_json(data, "state")) showLogin();
 }
+
+void ChangePwdLayer::showLogin() { navigation::replace(LoginLayer::create(/*noAutoLogin=*/false, true)); }

@@ -12,7 +12,8 @@ class ChangePwdLayer : public XBarScroll, public XHttpMsgDelegate {
   static ChangePwdLayer* create() { return engine::make<ChangePwdLayer>(); }
 
   void menuSelectCallBack(XMenuNode* button, XTouchType type);
-  // Shows why the shop has refused.
+  // The request is not the panel's own, for its answer must be told and kept after the panel closed. These
+  // take an answer all the same, as the panel would.
   void getInfos(const std::string& text, const std::string& tag) override;
   void replaceData(const rapidjson::Value& data, XReadJson* reader) override;
 
@@ -20,6 +21,10 @@ class ChangePwdLayer : public XBarScroll, public XHttpMsgDelegate {
   void build() override;
 
  private:
+  // Says what the shop answered, whichever page is in front; true when it agreed.
+  static bool tell(const std::string& text);
+  void showLogin();
+
   XEditBox* oldPwdBox = nullptr;
   XEditBox* newPwdBox = nullptr;
   XEditBox* confirmPwdBox = nullptr;

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "app/Events.h"
 #include "app/XLayerManager.h"
 #include "app/XMain.h"
 #include "net/XHttp.h"
@@ -53,6 +54,25 @@ void PersonLayer::build() {
   stack.add(headRow(), kRowGap);
   stack.resizeOwner();
   if (info.sex == profile::kFemale || info.sex == profile::kMale) chooseSex(info.sex);
+  shown = info;
+  listen(events::kProfileChange, [this] { followProfile(); });
+}
+
+void PersonLayer::followProfile() {
+  const UserInfo& held = heldProfile();
+  const auto follow = [](XEditBox& box, const std::string& was, const std::string& now) {
+    if (box.getText() == was) box.setText(now);
+  };
+  follow(*qqBox, shown.qq, held.qq);
+  follow(*emailBox, shown.email, held.email);
+  follow(*truenameBox, shown.truename, held.truename);
+  follow(*telBox, shown.tel, held.tel);
+  follow(*addressBox, shown.address, held.address);
+  if (chosenSex == shown.sex && (held.sex == profile::kFemale || held.sex == profile::kMale))
+    chooseSex(held.sex);
+  if (held.headpic != shown.headpic) headSprite->changImg(profile::headPicture());
+  shown = held;
+  if (captionsShowValues) showCaptions();
 }
 
 XLayer* PersonLayer::sexRow() {
@@ -98,10 +118,12 @@ void PersonLayer::menuSelectSexCallBack(XMenuNode* button, XTouchType type) {
 
 void PersonLayer::menuSelectClickCallBack(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
-  profile::awaitChange(XHttp::getInstance()->changeUserInfo(std::to_string(chosenSex), qqBox->getText(),
-                                                            emailBox->getText(), truenameBox->getText(),
-                                                            telBox->getText(), addressBox->getText(), ""),
-                       showChange());
+  profile::sendChange(
+      [this](XHttp& http) {
+        http.changeUserInfo(std::to_string(chosenSex), qqBox->getText(), emailBox->getText(),
+                            truenameBox->getText(), telBox->getText(), addressBox->getText(), "");
+      },
+      showChange());
 }
 
 void PersonLayer::menuSelectImageCallBack(XMenuNode*, XTouchType type) {
@@ -125,6 +147,11 @@ profile::Changed PersonLayer::showChange() {
 
 void PersonLayer::XOnEnter() {
   XBarScroll::XOnEnter();
+  showCaptions();
+}
+
+void PersonLayer::showCaptions() {
+  captionsShowValues = true;
   const auto show = [](Label* caption, const std::string& text) {
     ui::setFittedText(*caption, text, kFieldLeft - theme::kMargin);
   };

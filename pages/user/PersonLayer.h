@@ -4,6 +4,7 @@
 
 #include "app/XBarScroll.h"
 #include "pages/user/Profile.h"
+#include "store/Records.h"
 
 class XEditBox;
 
@@ -30,9 +31,14 @@ class PersonLayer : public XBarScroll {
   XLayer* sexRow();
   XLayer* headRow();
   void chooseSex(int sex);
+  void showCaptions();
+  void followProfile();
   // What the reply to a save or an upload does.
   profile::Changed showChange();
 
+  // The held profile as the page last showed it. A box that the customer has not changed since follows the
+  // held profile; one that they have keeps their text.
+  UserInfo shown;
   XCircleSprite* headSprite = nullptr;
   Label* sexCaption = nullptr;
   Label* qqCaption = nullptr;
@@ -48,5 +54,7 @@ class PersonLayer : public XBarScroll {
   XMenuLayer* femaleToggle = nullptr;
   XMenuLayer* maleToggle = nullptr;
   int chosenSex = profile::kNoSex;
+  // The captions name the held values only once the page has been returned to.
+  bool captionsShowValues = false;
   int pictureCounter = 0;
 };

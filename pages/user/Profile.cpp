@@ -2,7 +2,6 @@
 
 #include "app/Pictures.h"
 #include "app/XMain.h"
-#include "net/LastingReply.h"
 #include "net/XHttp.h"
 
 namespace profile {
@@ -28,10 +27,10 @@ XMenuLayer* headButton(XCircleSprite* head, const XMenuListener& callback) {
   return ui::button(look, callback);
 }
 
-void awaitChange(const std::string& url, Changed changed) {
-  lasting::await(url, [changed = std::move(changed)](const rapidjson::Value& data) {
-    changed(data, XMain::getInstance()->updateProfile(data));
-  });
+void sendChange(const lasting::Request& request, Changed changed) {
+  lasting::send(request, lasting::forSender([changed = std::move(changed)](const rapidjson::Value& data) {
+                  changed(data, XMain::getInstance()->updateProfile(data));
+                }));
 }
 
 void pickHeadPicture(int number, const std::function<void(const std::string&)>& callback) {
@@ -40,7 +39,8 @@ void pickHeadPicture(int number, const std::function<void(const std::string&)>& 
 
 void uploadHeadPicture(const std::string& path, Changed changed) {
   if (path.empty()) return;
-  awaitChange(XHttp::getInstance()->changeUserInfo(UserInfoField::HeadPicture, path, ""), std::move(changed));
+  sendChange([&](XHttp& http) { http.changeUserInfo(UserInfoField::HeadPicture, path, ""); },
+             std::move(changed));
 }
 
 XMenuSprite* saveButton(const XMenuListener& callback) {

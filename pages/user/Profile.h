@@ -3,6 +3,7 @@
 
 #include <rapidjson/fwd.h>
 
+#include "net/LastingReply.h"
 #include "widgets/Layout.h"
 #include "widgets/XCircleSprite.h"
 
@@ -23,9 +24,9 @@ XMenuLayer* headButton(XCircleSprite* head, const XMenuListener& callback);
 // Told of the reply to a change, and whether it held a profile. It must not use a page that may be gone.
 using Changed = std::function<void(const rapidjson::Value& data, bool hadProfile)>;
 
-// Awaits the reply to a change of the profile. XMain takes the profile that it brings back whichever page is
-// in front by then, for the next change starts from it.
-void awaitChange(const std::string& url, Changed changed);
+// Sends a change of the profile. XMain takes the profile that its reply brings back whichever page is in
+// front by then, for the next change starts from it; but not once its customer has signed out.
+void sendChange(const lasting::Request& request, Changed changed);
 
 // Opens the host's picker, which saves the picture under that number.
 void pickHeadPicture(int number, const std::function<void(const std::string& path)>& callback);

@@ -122,10 +122,17 @@ void SmsCodeForm::menuRegisterOrderClickCallback(XMenuNode*, XTouchType type) {
 }
 
 void SmsCodeForm::getInfos(const std::string& text, const std::string& tag) {
+  if (tell(text) && tag == kSubmitTag) navigation::close(this);
+}
+
+bool SmsCodeForm::tell(const std::string& text) {
   rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) return XToast::show("网络错误");
+  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) {
+    XToast::show("网络错误");
+    return false;
+  }
   const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
-  if (!XReadJson::isHave(reply, "data") || !XReadJson::isHave(data, "state")) return;
+  if (!XReadJson::isHave(reply, "data") || !XReadJson::isHave(data, "state")) return false;
   XToast::show(XReadJson::getString_json(data, "message"));
-  if (tag == kSubmitTag && XReadJson::getBooleanValue_json(data, "state")) navigation::close(this);
+  return XReadJson::getBooleanValue_json(data, "state");
 }

@@ -23,6 +23,8 @@ class SmsCodeForm : public XBarScroll, public XHttpMsgDelegate {
   void buildForm(const std::string& title, const std::string& submitCaption, Agreement agreement);
   // Called once the two passwords are alike. Its request carries kSubmitTag.
   virtual void submit() = 0;
+  // Says what the shop answered, whichever page is in front; true when it agreed.
+  static bool tell(const std::string& text);
 
   bool agreed = false;
   XEditBox* phoneBox = nullptr;

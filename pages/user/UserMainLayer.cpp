@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/Events.h"
 #include "app/Navigation.h"
 #include "app/Pictures.h"
 #include "app/XLayerManager.h"
@@ -80,6 +81,9 @@ void UserMainLayer::build() {
   addGrid();
   refresh();
   contentLayer->setContentSize({width(), headerLayer->frame().top()});
+  // A login or a profile may arrive while the page is shown.
+  listen(events::kLoginChange, [this] { refreshSoon(); });
+  listen(events::kProfileChange, [this] { refreshSoon(); });
 
   const float barTop = add(XNavigationBar::create(BarTag::UserCentre), {}, kTabBarZ)->height();
   add(XScrollView::create({width(), height() - barTop}), {0, barTop})->addSpriteNames(contentLayer);
@@ -184,9 +188,8 @@ void UserMainLayer::menuUserInfoClickCallback(XMenuNode*, XTouchType type) {
 }
 
 void UserMainLayer::selectImage(const std::string& path) {
-  profile::uploadHeadPicture(path, [centre = engine::Weak<UserMainLayer>(this)](const auto&, bool) {
-    if (centre) centre->refreshSoon();
-  });
+  // The header follows the held profile by itself.
+  profile::uploadHeadPicture(path, [](const auto&, bool) {});
 }
 
 void UserMainLayer::menuSelectHeaderClickCallback(XMenuNode*, XTouchType type) {

@@ -17,6 +17,9 @@ struct HttpRequest {
   // Where a redirect may lead. A request that may carry a secret goes back only to the scheme, host and
   // port that it was sent to; none is ever led from https down to http.
   enum class Redirects { SameOrigin, AnyOrigin };
+  // Whether the transport may send it again when a reused connection dies. A request that changes what the
+  // customer owns must reach the shop once at most; a POST never repeats.
+  enum class Repeats { Allowed, Never };
 
   Method method = Method::Get;
   Kind kind = Kind::Reply;
@@ -24,6 +27,7 @@ struct HttpRequest {
   std::string body;
   std::string tag;
   Redirects redirects = Redirects::SameOrigin;
+  Repeats repeats = Repeats::Allowed;
   // Called exactly once, on the main thread, in a later frame.
   std::function<void(const HttpResponse&)> callback;
 };

@@ -31,10 +31,13 @@ class AddressStore : public testing::Test {
   AddressDataManager store;
 };
 
-TEST_F(AddressStore, SelectsOneAddressAtMostAndAnnouncesOnlySelections) {
-  std::vector<std::string> announced;
-  engine::EventListener listener;
-  listener.listen(events::kSelectAddress, [&] { announced.push_back(list()); });
+TEST_F(AddressStore, SelectsOneAddressAtMostAndAnnouncesSelectionsAndChanges) {
+  std::vector<std::string> selections;
+  std::vector<std::string> changes;
+  engine::EventListener selectionListener;
+  selectionListener.listen(events::kSelectAddress, [&] { selections.push_back(list()); });
+  engine::EventListener changeListener;
+  changeListener.listen(events::kAddressListChange, [&] { changes.push_back(list()); });
 
   for (const char* id : {"a", "b", "c"}) store.addAddress({id});
   store.editAddress({.addr_id = "b", .address = "new door", .isDefault = true});
@@ -45,8 +48,13 @@ TEST_F(AddressStore, SelectsOneAddressAtMostAndAnnouncesOnlySelections) {
   EXPECT_EQ(store.selectedAddress(), nullptr);
   store.selectAddress("a");
   store.selectAddress("absent");
+  // An address that the shop has sent again takes the place of the one held.
+  store.addAddress({.addr_id = "a", .address = "again"});
+  EXPECT_EQ(list(), "ca*");
   store.clear();
-  EXPECT_THAT(announced, ElementsAre("a*", "ab*", "abc*", "a*c", "ac"));
+  EXPECT_THAT(selections, ElementsAre("a*", "ab*", "abc*", "ac", "a*c", "ac", "ca*"));
+  // Each change of the list is told before the selection that it brings.
+  EXPECT_THAT(changes, ElementsAre("a", "a*b", "ab*c", "ab*c", "ab*c", "ac", "ca", ""));
 }
 
 TEST_F(AddressStore, TakesItsListFromAReply) {
