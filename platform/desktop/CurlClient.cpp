@@ -77,6 +77,10 @@ class Transfer {
   Transfer(HttpRequest request, const HttpLimits& limits) : response_{std::move(request)}, limits_(limits) {}
 
   bool isDownload() const { return response_.request.kind == HttpRequest::Kind::Download; }
+  bool mustNotRepeat() const {
+    return response_.request.method == HttpRequest::Method::Post ||
+           response_.request.repeats == HttpRequest::Repeats::Never;
+  }
   // Null when the request cannot be made.
   CURL* prepare(const std::string& directHosts);
   HttpResponse finish(bool succeeded);
@@ -120,6 +124,11 @@ CURL* Transfer::prepare(const std::string& directHosts) {
   set(CURLOPT_XFERINFOFUNCTION, &onProgress);
   set(CURLOPT_XFERINFODATA, this);
   if (response_.request.method == HttpRequest::Method::Post) setPostBody();
+  if (mustNotRepeat()) {
+    // libcurl sends a request again only when the reused connection that it went on dies.
+    set(CURLOPT_FRESH_CONNECT, 1L);
+    set(CURLOPT_FORBID_REUSE, 1L);
+  }
   lastMoved_ = Clock::now();
   return handle_.get();
 }
@@ -127,9 +136,6 @@ CURL* Transfer::prepare(const std::string& directHosts) {
 void Transfer::setPostBody() {
   set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(response_.request.body.size()));
   set(CURLOPT_POSTFIELDS, response_.request.body.data());
-  // When a reused connection dies, libcurl sends the request again: that would be a second order.
-  set(CURLOPT_FRESH_CONNECT, 1L);
-  set(CURLOPT_FORBID_REUSE, 1L);
 }
 
 HttpResponse Transfer::finish(bool succeeded) {

@@ -17,6 +17,10 @@ struct HttpRequest {
   // Where a redirect may lead. A request that may carry a secret goes back only to the scheme, host and
   // port that it was sent to; none is ever led from https down to http.
   enum class Redirects { SameOrigin, AnyOrigin };
+  // When a kept connection dies under a request, the transport may send the request again on a new one.
+  // That must never happen to a request that changes what the customer owns: a second order or deletion
+  // would go through. A post is never repeated, whatever this says.
+  enum class Repeats { Allowed, Never };
 
   Method method = Method::Get;
   Kind kind = Kind::Reply;
@@ -24,6 +28,7 @@ struct HttpRequest {
   std::string body;
   std::string tag;
   Redirects redirects = Redirects::SameOrigin;
+  Repeats repeats = Repeats::Allowed;
   // Called exactly once, on the main thread, in a later frame.
   std::function<void(const HttpResponse&)> callback;
 };
