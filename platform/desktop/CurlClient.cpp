@@ -55,6 +55,12 @@ Origin originOf(CURLU* url) {
   return {partOf(url, CURLUPART_SCHEME), partOf(url, CURLUPART_HOST), partOf(url, CURLUPART_PORT)};
 }
 
+// Up from http to https on the same host takes nothing away: on the same port, or from 80 to 443.
+bool isUpgrade(const Origin& before, const Origin& after) {
+  return before.scheme == "http" && after.scheme == "https" && before.host == after.host &&
+         (before.port == after.port || (before.port == "80" && after.port == "443"));
+}
+
 std::string_view trimmed(std::string_view text) {
   constexpr std::string_view kSpace = " \t\r\n";
   const std::size_t start = text.find_first_not_of(kSpace);
@@ -317,7 +323,7 @@ bool mayRedirect(const std::string& from, const std::string& location,
   const bool isWeb = after.scheme == "http" || after.scheme == "https";
   const bool isDowngrade = before.scheme == "https" && after.scheme != "https";
   if (!isWeb || isDowngrade) return false;
-  return redirects == HttpRequest::Redirects::AnyOrigin || after == before;
+  return redirects == HttpRequest::Redirects::AnyOrigin || after == before || isUpgrade(before, after);
 }
 
 }  // namespace desktop

@@ -15,7 +15,7 @@ struct HttpRequest {
   // A reply that the customer waits for is never queued behind downloads.
   enum class Kind { Reply, Download };
   // Where a redirect may lead. A request that may carry a secret goes back only to the scheme, host and
-  // port that it was sent to; none is ever led from https down to http.
+  // port that it was sent to, or up from http to https on that host; none is ever led from https to http.
   enum class Redirects { SameOrigin, AnyOrigin };
   // When a kept connection dies under a request, the transport may send the request again on a new one.
   // That must never happen to a request that changes what the customer owns: a second order or deletion

@@ -210,7 +210,7 @@ TEST_F(Http, ARequestIsRedirectedOnlyToWhereItWasSentAndAPictureAnywhere) {
   client.reset();
 }
 
-TEST(HttpRedirect, KeepsToItsOriginWhereAskedAndNeverLeadsFromHttpsToHttp) {
+TEST(HttpRedirect, KeepsToItsOriginWhereAskedSaveForGoingUpToHttpsAndNeverLeadsDown) {
   using enum HttpRequest::Redirects;
   const std::tuple<std::string, std::string, HttpRequest::Redirects, bool> cases[] = {
       {"https://shop.example/a", "/b", SameOrigin, true},
@@ -222,7 +222,16 @@ TEST(HttpRedirect, KeepsToItsOriginWhereAskedAndNeverLeadsFromHttpsToHttp) {
       {"https://shop.example/a", "https://pictures.example/b", AnyOrigin, true},
       {"https://shop.example/a", "http://pictures.example/b", AnyOrigin, false},
       {"https://shop.example/a", "//pictures.example/b", AnyOrigin, true},
-      {"http://shop.example/a", "https://shop.example/b", SameOrigin, false},
+      {"http://shop.example/a", "https://shop.example/b", SameOrigin, true},
+      {"http://shop.example:80/a", "https://SHOP.example:443/b", SameOrigin, true},
+      {"http://shop.example:8080/a", "https://shop.example:8080/b", SameOrigin, true},
+      {"http://shop.example:443/a", "https://shop.example/b", SameOrigin, true},
+      {"http://shop.example:8080/a", "https://shop.example/b", SameOrigin, false},
+      {"http://shop.example/a", "https://shop.example:8443/b", SameOrigin, false},
+      {"http://shop.example/a", "http://shop.example:8080/b", SameOrigin, false},
+      {"http://shop.example/a", "https://pictures.example/b", SameOrigin, false},
+      {"http://shop.example/a", "https://www.shop.example/b", SameOrigin, false},
+      {"https://shop.example:8443/a", "http://shop.example:8443/b", SameOrigin, false},
       {"http://shop.example/a", "https://pictures.example/b", AnyOrigin, true},
       {"http://shop.example/a", "file:///etc/passwd", AnyOrigin, false},
       {"http://shop.example/a", "http://[::1", AnyOrigin, false},
