@@ -55,6 +55,12 @@ Origin originOf(CURLU* url) {
   return {partOf(url, CURLUPART_SCHEME), partOf(url, CURLUPART_HOST), partOf(url, CURLUPART_PORT)};
 }
 
+// Up from http to https on the same host takes nothing away: on the same port, or from 80 to 443.
+bool isUpgrade(const Origin& before, const Origin& after) {
+  return before.scheme == "http" && after.scheme == "https" && before.host == after.host &&
+         (before.port == after.port || (before.port == "80" && after.port == "443"));
+}
+
 std::string_view trimmed(std::string_view text) {
   constexpr std::string_view kSpace = " \t\r\n";
   const std::size_t start = text.find_first_not_of(kSpace);
@@ -77,6 +83,10 @@ class Transfer {
   Transfer(HttpRequest request, const HttpLimits& limits) : response_{std::move(request)}, limits_(limits) {}
 
   bool isDownload() const { return response_.request.kind == HttpRequest::Kind::Download; }
+  bool mustNotRepeat() const {
+    return response_.request.method == HttpRequest::Method::Post ||
+           response_.request.repeats == HttpRequest::Repeats::Never;
+  }
   // Null when the request cannot be made.
   CURL* prepare(const std::string& directHosts);
   HttpResponse finish(bool succeeded);
@@ -120,6 +130,11 @@ CURL* Transfer::prepare(const std::string& directHosts) {
   set(CURLOPT_XFERINFOFUNCTION, &onProgress);
   set(CURLOPT_XFERINFODATA, this);
   if (response_.request.method == HttpRequest::Method::Post) setPostBody();
+  if (mustNotRepeat()) {
+    // libcurl sends a request again only when the reused connection that it went on dies.
+    set(CURLOPT_FRESH_CONNECT, 1L);
+    set(CURLOPT_FORBID_REUSE, 1L);
+  }
   lastMoved_ = Clock::now();
   return handle_.get();
 }
@@ -127,9 +142,6 @@ CURL* Transfer::prepare(const std::string& directHosts) {
 void Transfer::setPostBody() {
   set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(response_.request.body.size()));
   set(CURLOPT_POSTFIELDS, response_.request.body.data());
-  // When a reused connection dies, libcurl sends the request again: that would be a second order.
-  set(CURLOPT_FRESH_CONNECT, 1L);
-  set(CURLOPT_FORBID_REUSE, 1L);
 }
 
 HttpResponse Transfer::finish(bool succeeded) {
@@ -311,7 +323,7 @@ bool mayRedirect(const std::string& from, const std::string& location,
   const bool isWeb = after.scheme == "http" || after.scheme == "https";
   const bool isDowngrade = before.scheme == "https" && after.scheme != "https";
   if (!isWeb || isDowngrade) return false;
-  return redirects == HttpRequest::Redirects::AnyOrigin || after == before;
+  return redirects == HttpRequest::Redirects::AnyOrigin || after == before || isUpgrade(before, after);
 }
 
 }  // namespace desktop

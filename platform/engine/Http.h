@@ -15,10 +15,11 @@ struct HttpRequest {
   // A reply that the customer waits for is never queued behind downloads.
   enum class Kind { Reply, Download };
   // Where a redirect may lead. A request that may carry a secret goes back only to the scheme, host and
-  // port that it was sent to; none is ever led from https down to http.
+  // port that it was sent to, or up from http to https on that host; none is ever led from https to http.
   enum class Redirects { SameOrigin, AnyOrigin };
-  // Whether the transport may send it again when a reused connection dies. A request that changes what the
-  // customer owns must reach the shop once at most; a POST never repeats.
+  // When a kept connection dies under a request, the transport may send the request again on a new one.
+  // That must never happen to a request that changes what the customer owns: a second order or deletion
+  // would go through. A post is never repeated, whatever this says.
   enum class Repeats { Allowed, Never };
 
   Method method = Method::Get;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -8,6 +10,7 @@
 #include "platform/desktop/CurlClient.h"
 #include "tests/support/Serving.h"
 #include "tools/demo-shop/DemoShop.h"
+#include "tools/demo-shop/Listener.h"
 
 namespace {
 
@@ -207,7 +210,7 @@ TEST_F(Http, ARequestIsRedirectedOnlyToWhereItWasSentAndAPictureAnywhere) {
   client.reset();
 }
 
-TEST(HttpRedirect, KeepsToItsOriginWhereAskedAndNeverLeadsFromHttpsToHttp) {
+TEST(HttpRedirect, KeepsToItsOriginWhereAskedSaveForGoingUpToHttpsAndNeverLeadsDown) {
   using enum HttpRequest::Redirects;
   const std::tuple<std::string, std::string, HttpRequest::Redirects, bool> cases[] = {
       {"https://shop.example/a", "/b", SameOrigin, true},
@@ -219,7 +222,16 @@ TEST(HttpRedirect, KeepsToItsOriginWhereAskedAndNeverLeadsFromHttpsToHttp) {
       {"https://shop.example/a", "https://pictures.example/b", AnyOrigin, true},
       {"https://shop.example/a", "http://pictures.example/b", AnyOrigin, false},
       {"https://shop.example/a", "//pictures.example/b", AnyOrigin, true},
-      {"http://shop.example/a", "https://shop.example/b", SameOrigin, false},
+      {"http://shop.example/a", "https://shop.example/b", SameOrigin, true},
+      {"http://shop.example:80/a", "https://SHOP.example:443/b", SameOrigin, true},
+      {"http://shop.example:8080/a", "https://shop.example:8080/b", SameOrigin, true},
+      {"http://shop.example:443/a", "https://shop.example/b", SameOrigin, true},
+      {"http://shop.example:8080/a", "https://shop.example/b", SameOrigin, false},
+      {"http://shop.example/a", "https://shop.example:8443/b", SameOrigin, false},
+      {"http://shop.example/a", "http://shop.example:8080/b", SameOrigin, false},
+      {"http://shop.example/a", "https://pictures.example/b", SameOrigin, false},
+      {"http://shop.example/a", "https://www.shop.example/b", SameOrigin, false},
+      {"https://shop.example:8443/a", "http://shop.example:8443/b", SameOrigin, false},
       {"http://shop.example/a", "https://pictures.example/b", AnyOrigin, true},
       {"http://shop.example/a", "file:///etc/passwd", AnyOrigin, false},
       {"http://shop.example/a", "http://[::1", AnyOrigin, false},
@@ -243,6 +255,63 @@ TEST_F(Http, APostNeverTravelsOnAUsedConnection) {
   const HttpResponse posted = fetch({.method = HttpRequest::Method::Post, .url = serving.url("/")});
   EXPECT_EQ(posted.status, 200);
   EXPECT_NE(posted.body, keptPort);
+  client.reset();
+}
+
+// Keeps each connection open for further requests, but hangs up, unanswered, on the first request to
+// each path other than "/kept". Its answer is the path.
+class DroppingServer {
+ public:
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(listener_.port()) + path;
+  }
+  std::vector<std::string> received() const {
+    const std::lock_guard lock(mutex_);
+    return received_;
+  }
+
+ private:
+  void serve(int socket) {
+    std::string unread;
+    while (true) {
+      std::size_t headEnd = 0;
+      while ((headEnd = unread.find("\r\n\r\n")) == std::string::npos) {
+        char bytes[1024];
+        const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
+        if (count <= 0) return;
+        unread.append(bytes, count);
+      }
+      const std::size_t pathStart = unread.find(' ') + 1;
+      const std::string path = unread.substr(pathStart, unread.find(' ', pathStart) - pathStart);
+      unread.erase(0, headEnd + 4);
+      if (isFirstArrival(path) && path != "/kept") return;
+      const std::string reply =
+          "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(path.size()) + "\r\n\r\n" + path;
+      if (send(socket, reply.data(), reply.size(), MSG_NOSIGNAL) != std::ssize(reply)) return;
+    }
+  }
+  bool isFirstArrival(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    received_.push_back(path);
+    return std::ranges::count(received_, path) == 1;
+  }
+
+  mutable std::mutex mutex_;
+  std::vector<std::string> received_;
+  demo::Listener listener_{0, [this](int socket) { serve(socket); }};
+};
+
+TEST_F(Http, ARequestThatMustNotBeRepeatedIsSentOnceThoughItsConnectionDies) {
+  DroppingServer server;
+  EXPECT_EQ(get(server.url("/kept")).body, "/kept");
+  EXPECT_EQ(get(server.url("/read")).body, "/read");
+  EXPECT_EQ(get(server.url("/kept")).body, "/kept");
+  const HttpResponse deleted = fetch({.url = server.url("/delete"), .repeats = HttpRequest::Repeats::Never});
+
+  EXPECT_FALSE(deleted.succeeded);
+  EXPECT_EQ(deleted.body, "");
+  // The read went again on a new connection, after the one that it shared had died under it.
+  EXPECT_THAT(server.received(), testing::ElementsAre("/kept", "/read", "/read", "/kept", "/delete"));
   client.reset();
 }
 

@@ -46,8 +46,20 @@ class Driving : public SceneTest {
   } catch (const driver::Failure& failure) {
     return failure.what();
   }
+  // Asks for what the shop serves at "/NAME", which is NAME. Its reply is noted in `arrivals` and shown.
+  void send(const std::string& name, const std::string& query = "", const std::string& form = "") {
+    director().backend().http->send(
+        {.method = form.empty() ? HttpRequest::Method::Get : HttpRequest::Method::Post,
+         .url = shop.serve("/" + name, name) + query,
+         .body = form,
+         .callback = [this](const HttpResponse& reply) {
+           arrivals.push_back(reply.body);
+           XToast::show("收到" + reply.body);
+         }});
+  }
 
   std::ostringstream output;
+  std::vector<std::string> arrivals;
 };
 
 TEST(Script, SplitsALineIntoWords) {
@@ -137,28 +149,60 @@ TEST_F(Driving, SettlesWithoutAHeldReply) {
 }
 
 TEST_F(Driving, HeldRepliesComeOnlyWhenReleasedAndInTheOrderOfTheirArrival) {
-  std::vector<std::string> bodies;
-  const auto send = [&](const std::string& path, const std::string& body) {
-    director().backend().http->send(
-        {.url = shop.serve(path, body), .callback = [&](const HttpResponse& reply) {
-           bodies.push_back(reply.body);
-           XToast::show("收到" + reply.body);
-         }});
-  };
   EXPECT_EQ(failureOf("release"), "line 1: no replies are held");
+  EXPECT_EQ(failureOf("release first"), "line 1: no replies are held");
   EXPECT_EQ(failureOf("hold"), "");
   shop.delayNext("/first", std::chrono::milliseconds(300));
-  send("/first", "1");
-  send("/second", "2");
+  send("first");
+  send("second");
   const double sentAt = director().now();
   settle();
-  EXPECT_THAT(bodies, testing::IsEmpty());
+  EXPECT_THAT(arrivals, testing::IsEmpty());
   EXPECT_EQ(director().backend().http->underWay(), 2);
   EXPECT_NEAR(director().now(), sentAt + kSettleSeconds, 0.001);
 
-  EXPECT_EQ(failureOf("release\nexpect \"host ShowToast 收到2\""), "");
-  EXPECT_THAT(bodies, ElementsAre("2", "1"));
+  EXPECT_EQ(failureOf("release\nexpect \"host ShowToast 收到second\""), "");
+  EXPECT_THAT(arrivals, ElementsAre("second", "first"));
   EXPECT_EQ(failureOf("release"), "line 1: no replies are held");
+}
+
+TEST_F(Driving, HoldsOfTextsAddUpAndKeepOnlyTheRepliesToRequestsThatHoldThem) {
+  EXPECT_EQ(failureOf("hold a=del_address\nhold note=gift"), "");
+  holdReply("/slowDelete");
+  send("slowDelete", "?m=Users&a=del_address&id=1");
+  send("fastDelete", "?m=Users&a=del_address&id=2");
+  send("order", "", "uid=7&note=gift");
+  send("basket", "", "uid=7&note=none");
+  settle();
+  EXPECT_THAT(arrivals, ElementsAre("basket"));
+  releaseReply("/slowDelete");
+  EXPECT_THAT(arrivals, ElementsAre("basket"));
+
+  EXPECT_EQ(failureOf("release a=del_address\nexpect \"host ShowToast 收到slowDelete\""), "");
+  EXPECT_THAT(arrivals, ElementsAre("basket", "fastDelete", "slowDelete"));
+  send("againDelete", "?m=Users&a=del_address&id=3");
+  settle();
+  EXPECT_THAT(arrivals, ElementsAre("basket", "fastDelete", "slowDelete", "againDelete"));
+  EXPECT_EQ(failureOf("release a=del_address"), "line 1: no reply held matches \"a=del_address\"");
+
+  EXPECT_EQ(failureOf("release"), "");
+  EXPECT_THAT(arrivals, ElementsAre("basket", "fastDelete", "slowDelete", "againDelete", "order"));
+  EXPECT_EQ(failureOf("release"), "line 1: no replies are held");
+}
+
+TEST_F(Driving, ReleasingATextAfterABareHoldHandsOverOnlyItsRepliesAndKeepsHolding) {
+  EXPECT_EQ(failureOf("hold"), "");
+  send("list", "?a=address_list");
+  send("profile", "?a=user_info");
+  settle();
+  EXPECT_EQ(failureOf("release a=address_list\nexpect \"host ShowToast 收到list\""), "");
+  EXPECT_THAT(arrivals, ElementsAre("list"));
+  send("listAgain", "?a=address_list");
+  settle();
+  EXPECT_THAT(arrivals, ElementsAre("list"));
+
+  EXPECT_EQ(failureOf("release a=address_list\nrelease"), "");
+  EXPECT_THAT(arrivals, ElementsAre("list", "listAgain", "profile"));
 }
 
 using Restart = AppTest;

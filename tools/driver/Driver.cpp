@@ -111,16 +111,21 @@ void Driver::answer(const std::string& text) {
   settle();
 }
 
-void Driver::hold() {
-  requireRunning();
-  if (!heldReplies_) heldReplies_ = std::make_unique<HeldReplies>();
-  heldReplies_->hold();
-}
+void Driver::hold() { heldReplies().hold(); }
+
+void Driver::hold(const std::string& text) { heldReplies().hold(text); }
 
 void Driver::release() {
   beginAction();
-  if (!heldReplies_ || !heldReplies_->isHolding()) throw Failure("no replies are held");
+  requireHolding();
   heldReplies_->release();
+  settle();
+}
+
+void Driver::release(const std::string& text) {
+  beginAction();
+  requireHolding();
+  if (!heldReplies_->release(text)) throw Failure("no reply held matches " + inQuotes(text));
   settle();
 }
 
@@ -196,6 +201,16 @@ bool Driver::hasEnded() const { return director().hasEnded(); }
 
 void Driver::requireRunning() const {
   if (hasEnded()) throw Failure("the app has ended");
+}
+
+HeldReplies& Driver::heldReplies() {
+  requireRunning();
+  if (!heldReplies_) heldReplies_ = std::make_unique<HeldReplies>();
+  return *heldReplies_;
+}
+
+void Driver::requireHolding() const {
+  if (!heldReplies_ || !heldReplies_->isHolding()) throw Failure("no replies are held");
 }
 
 void Driver::beginAction() {

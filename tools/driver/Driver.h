@@ -45,12 +45,17 @@ class Driver {
   void wait(float seconds);
   // The host's reply to the pending picture picker or social login.
   void answer(const std::string& text);
-  // Hands the app the replies that `hold` kept, in the order in which they arrived, and keeps no more.
+  // Ends every hold, and hands the app the kept replies in the order in which they arrived.
   void release();
+  // Hands the app, in that order, only the kept replies to requests whose URL or body holds `text`, and
+  // ends `hold(text)`. Any other hold goes on.
+  void release(const std::string& text);
 
   // From now on the app gets no reply, whatever the shop. Meanwhile an action waits only until every
-  // request under way has its reply kept.
+  // request under way has its reply kept or handed over.
   void hold();
+  // Besides what is held already, the app gets no reply to a request whose URL or body holds `text`.
+  void hold(const std::string& text);
 
   // Whether a label in front contains the text, or a host line since the last action began does.
   bool finds(const std::string& text) const;
@@ -95,6 +100,8 @@ class Driver {
 
  private:
   void beginAction();
+  HeldReplies& heldReplies();
+  void requireHolding() const;
   void touch(engine::TouchPhase phase, engine::Vec2 point, int id);
   void pressAndLift(engine::Vec2 point);
   bool isBusy() const;

@@ -15,16 +15,43 @@ void useClient(engine::HttpClient& client) {
   engine::director().setBackend(backend);
 }
 
+bool matches(const engine::HttpResponse& response, const std::string& text) {
+  return response.request.url.find(text) != std::string::npos ||
+         response.request.body.find(text) != std::string::npos;
+}
+
 }  // namespace
 
 HeldReplies::HeldReplies() : real_(*engine::director().backend().http) { useClient(*this); }
 
 HeldReplies::~HeldReplies() { useClient(real_); }
 
+void HeldReplies::release() {
+  holdsAll_ = false;
+  texts_.clear();
+  std::ranges::move(std::exchange(held_, {}), std::back_inserter(released_));
+}
+
+bool HeldReplies::release(const std::string& text) {
+  const bool endsAHold = std::erase(texts_, text) > 0;
+  const auto freed =
+      std::ranges::stable_partition(held_, [&](const auto& reply) { return !matches(reply, text); });
+  const bool handsOver = !freed.empty();
+  std::ranges::move(freed, std::back_inserter(released_));
+  held_.erase(freed.begin(), freed.end());
+  return endsAHold || handsOver;
+}
+
 std::vector<engine::HttpResponse> HeldReplies::takeFinished() {
-  std::ranges::move(real_.takeFinished(), std::back_inserter(held_));
-  if (holding_) return {};
-  return std::exchange(held_, {});
+  std::vector<engine::HttpResponse> handed = std::exchange(released_, {});
+  for (engine::HttpResponse& response : real_.takeFinished())
+    (holds(response) ? held_ : handed).push_back(std::move(response));
+  return handed;
+}
+
+bool HeldReplies::holds(const engine::HttpResponse& response) const {
+  return holdsAll_ ||
+         std::ranges::any_of(texts_, [&](const std::string& text) { return matches(response, text); });
 }
 
 }  // namespace driver

@@ -1,7 +1,9 @@
-// Lies between the app and its HTTP client from the driver's first `hold` on. While it holds, the replies
-// that arrive are kept from the app; once released, it hands them over in the order in which they arrived.
+// Lies between the app and its HTTP client from the driver's first `hold` on. It keeps from the app the
+// replies that a hold covers and hands the others over as they come; released, the kept replies follow in
+// the order in which they arrived.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Http.h"
@@ -13,20 +15,32 @@ class HeldReplies : public engine::HttpClient {
   HeldReplies();
   ~HeldReplies() override;
 
-  void hold() { holding_ = true; }
-  void release() { holding_ = false; }
-  bool isHolding() const { return holding_; }
+  // Holds every reply.
+  void hold() { holdsAll_ = true; }
+  // Holds the replies to requests whose URL or body holds `text`, besides what is held already.
+  void hold(std::string text) { texts_.push_back(std::move(text)); }
+  // Ends every hold, and hands over every kept reply.
+  void release();
+  // Ends the holds of `text`, if any, and hands over the kept replies that it matches. Other holds go on.
+  // False when there was neither.
+  bool release(const std::string& text);
+  bool isHolding() const { return holdsAll_ || !texts_.empty(); }
   // Arrived, and not yet handed over.
   std::size_t held() const { return held_.size(); }
 
   void send(engine::HttpRequest request) override { real_.send(std::move(request)); }
   std::vector<engine::HttpResponse> takeFinished() override;
-  std::size_t underWay() const override { return real_.underWay() + held_.size(); }
+  std::size_t underWay() const override { return real_.underWay() + held_.size() + released_.size(); }
 
  private:
+  bool holds(const engine::HttpResponse& response) const;
+
   engine::HttpClient& real_;
   std::vector<engine::HttpResponse> held_;
-  bool holding_ = false;
+  // Handed over at the next take, before what arrives then.
+  std::vector<engine::HttpResponse> released_;
+  std::vector<std::string> texts_;
+  bool holdsAll_ = false;
 };
 
 }  // namespace driver
