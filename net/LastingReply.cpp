@@ -66,8 +66,10 @@ Completion forSender(Accepted accepted) {
   };
 }
 
+bool isUnderWay() { return shownUnderWay() > 0; }
+
 bool waitForRequests() {
-  if (shownUnderWay() == 0) return false;
+  if (!isUnderWay()) return false;
   showOverlay(true);
   return true;
 }

@@ -43,6 +43,9 @@ void send(const Request& request, Completion completion, Loading loading = Loadi
 using Accepted = std::function<void(const rapidjson::Value& data)>;
 Completion forSender(Accepted accepted);
 
+// Whether a request sent with Loading::Shown is under way. The overlay comes a frame too late to stop a
+// second tap, and the back key hides it.
+bool isUnderWay();
 // Shows the loading overlay again, for as long as such a request is under way; false when none is.
 bool waitForRequests();
 

@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "app/Pictures.h"
+#include "net/LastingReply.h"
 #include "net/XHttp.h"
 #include "pages/home/ActivityInfoLayer.h"
 #include "pages/shop/OrderActions.h"
@@ -119,22 +120,41 @@ void CalcelOrderLayer::menuSelectClickCallBack(XMenuNode*, XTouchType touch) {
 }
 
 void CalcelOrderLayer::menuSelectCallBack(XMenuNode*, XTouchType touch) {
-  // The loading overlay comes a frame too late to stop a second tap.
-  if (touch != XTouchType::Tap || isWaiting()) return;
+  if (touch != XTouchType::Tap || isWaiting() || lasting::isUnderWay()) return;
   if (selectedIndex == 0) return XToast::show("请选择一条原因");
   const std::string& reason = selectedIndex == kOtherReasonIndex ? reasonBox->getText() : reasonText;
-  XHttp* http = XHttp::getInstance();
-  addMsgCallBackListener(type == Type::CancelUnpaid
-                             ? http->addPingLun(orderId, reason, kCancelReasonTag)
-                             : http->removePayOrder(orderId, productIds, reason, order::kChangeTag));
+  const bool cancels = type == Type::CancelUnpaid;
+  sendChange(engine::Weak<CalcelOrderLayer>(this), orderId, cancels ? kCancelReasonTag : order::kChangeTag,
+             [&](XHttp& http) {
+               cancels ? void(http.addPingLun(orderId, reason, kCancelReasonTag))
+                       : void(http.removePayOrder(orderId, productIds, reason, order::kChangeTag));
+             });
+}
+
+// A cancellation is a reason and then a deletion. Each answer is told, and the next step taken, whichever
+// page is in front by then; the form itself closes only while it is there.
+void CalcelOrderLayer::sendChange(engine::Weak<CalcelOrderLayer> form, const std::string& orderId,
+                                  const std::string& tag, const lasting::Request& request) {
+  lasting::send(request, lasting::forSender([form, orderId, tag](const rapidjson::Value& data) {
+                  takeAnswer(form, orderId, tag, data);
+                }));
+}
+
+void CalcelOrderLayer::takeAnswer(const engine::Weak<CalcelOrderLayer>& form, const std::string& orderId,
+                                  const std::string& tag, const rapidjson::Value& data) {
+  if (tag == order::kChangeTag) {
+    if (order::acceptChange(data) && form) navigation::close(form.get());
+  } else if (!XReadJson::getBooleanValue_json(data, "state")) {
+    XToast::show("删除订单失败");
+  } else {
+    sendChange(form, orderId, order::kChangeTag,
+               [&](XHttp& http) { http.removeOrder(orderId, order::kChangeTag); });
+  }
 }
 
 void CalcelOrderLayer::replaceData(const rapidjson::Value& data, XReadJson*, const std::string& tag) {
-  if (tag == order::kChangeTag) {
-    if (order::acceptChange(data)) navigation::close(this);
-  } else if (tag == kCancelReasonTag) {
-    if (!XReadJson::getBooleanValue_json(data, "state")) return XToast::show("删除订单失败");
-    addMsgCallBackListener(XHttp::getInstance()->removeOrder(orderId, order::kChangeTag));
+  if (tag == order::kChangeTag || tag == kCancelReasonTag) {
+    takeAnswer(engine::Weak<CalcelOrderLayer>(this), orderId, tag, data);
   } else if (tag == kReasonsTag) {
     if (const auto reasons = XReadJson::getArray_json(data, "article")) buildForm(*reasons);
   } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/XBarScroll.h"
+#include "net/LastingReply.h"
 #include "net/XHttpMsgDelegate.h"
 #include "net/XReadJson.h"
 #include "widgets/XMenuNode.h"
@@ -35,6 +36,10 @@ class CalcelOrderLayer : public XBarScroll, public XHttpMsgDelegate {
   void build() override;
 
  private:
+  static void sendChange(engine::Weak<CalcelOrderLayer> form, const std::string& orderId,
+                         const std::string& tag, const lasting::Request& request);
+  static void takeAnswer(const engine::Weak<CalcelOrderLayer>& form, const std::string& orderId,
+                         const std::string& tag, const rapidjson::Value& data);
   void buildForm(XReadJson::Array reasons);
   XLayer* makeOtherReasonRow();
   void addReasonRows(ui::BottomUpStack& stack, XReadJson::Array reasons);

@@ -1,6 +1,7 @@
 #include "pages/shop/OrderInfoActivity.h"
 
 #include "app/Navigation.h"
+#include "net/LastingReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "pages/shop/OrderActions.h"
@@ -62,16 +63,31 @@ void OrderInfoActivity::menuDeleteClickCallback(XMenuNode* button, XTouchType ty
   order::askToDelete(whileAlive(listener(&OrderInfoActivity::selectDel)));
 }
 
+// The deletion is told and stored whichever page is in front when the shop answers.
 void OrderInfoActivity::selectDel(bool confirmed) {
-  if (confirmed) addMsgCallBackListener(XHttp::getInstance()->removeOrder(orderInfo.id, ""));
+  if (confirmed) {
+    lasting::send(
+        [this](XHttp& http) { http.removeOrder(orderInfo.id, ""); },
+        [page = engine::Weak<OrderInfoActivity>(this), info = orderInfo](const lasting::Reply& reply) {
+          if (!reply.isForSender()) return;
+          page ? page->getInfos(reply.text(), "") : void(takeDeletion(reply.text(), info));
+        });
+  }
   navigation::pop();
 }
 
-void OrderInfoActivity::getInfos(const std::string& text, const std::string&) {
+bool OrderInfoActivity::takeDeletion(const std::string& text, const OrderListInfo& info) {
   rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) return XToast::show("网络错误");
-  if (!XReadJson::isHave(reply, "data")) return;
-  if (!order::acceptDeletion(XReadJson::getSubValue_json(reply, "data"), orderInfo)) return;
+  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) {
+    XToast::show("网络错误");
+    return false;
+  }
+  return XReadJson::isHave(reply, "data") &&
+         order::acceptDeletion(XReadJson::getSubValue_json(reply, "data"), info);
+}
+
+void OrderInfoActivity::getInfos(const std::string& text, const std::string&) {
+  if (!takeDeletion(text, orderInfo) || !isShown()) return;
   navigation::close(this);
   navigation::replace(OrderLayer::create(OrderStatus::Unpaid));
 }

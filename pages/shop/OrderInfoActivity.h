@@ -22,6 +22,8 @@ class OrderInfoActivity : public XBarActivity {
   void getInfos(const std::string& text, const std::string& tag) override;
 
  private:
+  // Tells the answer to a deletion and stores it; true when the shop deleted the order.
+  static bool takeDeletion(const std::string& text, const OrderListInfo& info);
   XLayer* makeDataBlock() const;
 
   OrderListInfo orderInfo;

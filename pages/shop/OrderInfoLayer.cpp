@@ -4,6 +4,7 @@
 #include "app/Pictures.h"
 #include "app/Utils.h"
 #include "net/XHttp.h"
+#include "net/XReadJson.h"
 #include "pages/shop/CalcelOrderLayer.h"
 #include "pages/shop/OrderActions.h"
 #include "pages/shop/OrderInfoActivity.h"
@@ -136,7 +137,7 @@ XMenuNode* OrderInfoLayer::makeButton(const char* normal, const char* pressed, A
 
 void OrderInfoLayer::menuDeleteClickCallback(XMenuNode* button, XTouchType type) {
   // The loading overlay comes a frame too late to stop a second tap.
-  if (type != XTouchType::Tap || isWaiting()) return;
+  if (type != XTouchType::Tap || lasting::isUnderWay()) return;
   const auto action = static_cast<Action>(button->getTag());
   if (action == Action::Delete) {
     dialog = order::askToDelete(whileAlive(listener(&OrderInfoLayer::selectDel)));
@@ -152,8 +153,8 @@ void OrderInfoLayer::menuPayClickCallback(XMenuNode*, XTouchType type) {
 }
 
 void OrderInfoLayer::selectDel(bool confirmed) {
-  if (confirmed && orderType == OrderStatus::Unpaid && !isWaiting()) {
-    addMsgCallBackListener(XHttp::getInstance()->removeOrder(orderInfo.id, ""));
+  if (confirmed && orderType == OrderStatus::Unpaid && !lasting::isUnderWay()) {
+    sendChange([this](XHttp& http) { http.removeOrder(orderInfo.id, ""); }, "");
   }
   if (dialog) dialog->removeSelfSoon();
 }
@@ -165,13 +166,23 @@ void OrderInfoLayer::openRequestPage(const std::string& productId) {
 }
 
 void OrderInfoLayer::withdrawRequest(const std::string& productId) {
-  addMsgCallBackListener(XHttp::getInstance()->removeCancelOrder(orderInfo.id, productId, order::kChangeTag));
+  sendChange([&](XHttp& http) { http.removeCancelOrder(orderInfo.id, productId, order::kChangeTag); },
+             order::kChangeTag);
+}
+
+void OrderInfoLayer::sendChange(const lasting::Request& request, const std::string& tag) {
+  const auto answered = [card = engine::Weak<OrderInfoLayer>(this), tag, info = orderInfo](const auto& data) {
+    card ? card->replaceData(data, XReadJson::getIntanse(), tag) : void(accept(data, tag, info));
+  };
+  lasting::send(request, lasting::forSender(answered));
+}
+
+bool OrderInfoLayer::accept(const rapidjson::Value& data, const std::string& tag, const OrderListInfo& info) {
+  return tag == order::kChangeTag ? order::acceptChange(data) : order::acceptDeletion(data, info);
 }
 
 void OrderInfoLayer::replaceData(const rapidjson::Value& data, XReadJson*, const std::string& tag) {
-  if (tag == order::kChangeTag ? order::acceptChange(data) : order::acceptDeletion(data, orderInfo)) {
-    showFreshList();
-  }
+  if (accept(data, tag, orderInfo)) showFreshList();
 }
 
 void OrderInfoLayer::showFreshList() {

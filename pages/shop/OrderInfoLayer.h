@@ -2,6 +2,7 @@
 // shows the order's number and time, and a tap on it opens the detail page.
 #pragma once
 
+#include "net/LastingReply.h"
 #include "net/XHttpMsgDelegate.h"
 #include "pages/shop/OrderStatus.h"
 #include "store/Records.h"
@@ -21,6 +22,7 @@ class OrderInfoLayer : public XLayer, public XHttpMsgDelegate {
   // The answer to "delete this order?".
   void selectDel(bool confirmed);
 
+  // Takes the answer to a change or a deletion of the order while the card is there.
   using XHttpMsgDelegate::replaceData;
   void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;
 
@@ -38,6 +40,9 @@ class OrderInfoLayer : public XLayer, public XHttpMsgDelegate {
   bool takesRequests() const { return orderType == OrderStatus::Paid || orderType == OrderStatus::Completed; }
   void openRequestPage(const std::string& productId);
   void withdrawRequest(const std::string& productId);
+  // The answer is told, and a deletion stored, whichever page is in front by then.
+  void sendChange(const lasting::Request& request, const std::string& tag);
+  static bool accept(const rapidjson::Value& data, const std::string& tag, const OrderListInfo& info);
   void showFreshList();
 
   OrderListInfo orderInfo;
