@@ -32,13 +32,14 @@ class LastingRequests : public SceneTest {
 
   // Sends an edit of the address `id`, whose completion notes "id ← the id that its reply named".
   void edit(const std::string& id) {
-    lasting::send([&](XHttp& http) { http.changeAddress(id, "林小满", "13800000000", "桂花路18号", "0", ""); },
-                  [this, id](const lasting::Reply& reply) {
-                    rapidjson::Document parsed;
-                    XReadJson::getJsonRootValueByJsonData(reply.text(), parsed);
-                    const auto& data = XReadJson::getSubValue_json(parsed, "data");
-                    answers.push_back(id + " ← " + XReadJson::getString_json(data, "addr_id"));
-                  });
+    lasting::send(
+        [&](XHttp& http) { http.changeAddress(id, "林小满", "13800000000", "桂花路18号", "0", ""); },
+        [this, id](const lasting::Reply& reply) {
+          rapidjson::Document parsed;
+          XReadJson::getJsonRootValueByJsonData(reply.text(), parsed);
+          const auto& data = XReadJson::getSubValue_json(parsed, "data");
+          answers.push_back(id + " ← " + XReadJson::getString_json(data, "addr_id"));
+        });
   }
 
   static void signInAs(const std::string& uid) {
@@ -91,11 +92,7 @@ TEST_F(LastingRequests, AReplyIsForItsSenderOnlyWhileTheyAreStillSignedIn) {
     const char* signedInAtReply;
     bool forSender;
   } cases[] = {
-      {"1", "1", true},
-      {"1", "", false},
-      {"1", "2", false},
-      {"", "", false},
-      {"", "1", false},
+      {"1", "1", true}, {"1", "", false}, {"1", "2", false}, {"", "", false}, {"", "1", false},
   };
   for (const auto& [sender, signedInAtReply, forSender] : cases) {
     SCOPED_TRACE(std::string(sender) + " then " + signedInAtReply);

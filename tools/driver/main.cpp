@@ -24,12 +24,12 @@ Runs the app from its launch, without a window, and works it by the script ("-" 
 After each action the script waits for the shop's replies, and then for half a second.
 
 "hold" keeps every reply from the app; "hold TEXT" keeps only the replies to requests whose URL or body
-holds TEXT, and the others come as usual. Holds add up: after "hold A" and "hold B" the replies of both are kept. While
-replies are kept, an action waits only until they have arrived. "release" ends every hold and hands over
-all that is kept, in the order in which it arrived. "release TEXT" hands over, in that order, only the
-kept replies whose request holds TEXT, and ends "hold TEXT"; every other hold goes on. So "release A"
-after a bare "hold" hands over A's replies and keeps holding the rest, later replies to A among them.
-A "release" that finds nothing to end or hand over fails.
+holds TEXT, and the others come as usual. Holds add up: after "hold A" and "hold B" the replies of both
+are kept. While replies are kept, an action waits only until they have arrived. "release" ends every hold
+and hands over all that is kept, in the order in which it arrived. "release TEXT" hands over, in that
+order, only the kept replies whose request holds TEXT, and ends "hold TEXT"; every other hold goes on. So
+"release A" after a bare "hold" hands over A's replies and keeps holding the rest, later replies to A
+among them. A "release" that finds nothing to end or hand over fails.
 
 One command a line; # starts a comment; double quotes go around an argument with spaces:
 )";
