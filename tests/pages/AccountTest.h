@@ -33,4 +33,19 @@ class AccountTest : public AppTest {
     tap(pictures::kLoginButton);
   }
   bool isTicked() const { return !matches(pictures::kCheckBoxOn).empty(); }
+  // From the user centre, through the settings; ends on the login page.
+  void signOut() {
+    tap("设置");
+    tap("退出登录");
+  }
+  // On the login page, through the host's QQ form, which names `account`.
+  void signInByQQ(const std::string& account) {
+    tap("QQ登录");
+    answer(account);
+  }
+  // Before the launch: the login file of a customer who ticked 记住密码.
+  void rememberLogin(const std::string& name, const std::string& password) const {
+    writeData("login.txt",
+              R"({"UserName":")" + name + R"(","Password":")" + password + R"(","AutoLogin":true})");
+  }
 };

@@ -1,8 +1,11 @@
 #include "app/Events.h"
 #include "app/Settings.h"
+#include "pages/shop/ShopSureLayer.h"
 #include "pages/user/HelpCenter.h"
 #include "pages/user/UserMainLayer.h"
 #include "platform/engine/Http.h"
+#include "store/AddressDataManager.h"
+#include "store/ShoppingDataManager.h"
 #include "tests/pages/AccountTest.h"
 
 namespace {
@@ -13,6 +16,8 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr auto kUserCentreAfterLaunch = "wait 2\ntap vqmsy_01_12.png\n";
+// Nobody the shop knows.
+constexpr auto kStrangersPhone = "13900000000";
 
 class Login : public AccountTest {
  protected:
@@ -21,6 +26,17 @@ class Login : public AccountTest {
     openLogin();
   }
   std::size_t loginsSent() const { return shop.requests("checklogin").size(); }
+  // Signed in, from the user centre: an apple to the customer's door, paid from the balance, whose
+  // acceptance brings the customer back to the user centre.
+  void orderFromTheBalance() {
+    ShoppingDataManager::getIntanse()->addOrder(
+        {"101", 1, 12.8f, "烟台红富士苹果", shop.origin() + "/pictures/101.png", ""});
+    AddressDataManager::getIntanse()->setAddressList(
+        {{"302", "上海市徐汇区桂花路18号5号楼602室", "林小满", demo::kCustomerPhone, "", true}});
+    open(ShopSureLayer::create());
+    tap("使用余额");
+    tap("提交订单");
+  }
 };
 
 TEST_F(Login, ByPasswordReturnsToThePageBelowAndIsNotRepeatedUnasked) {
@@ -182,6 +198,58 @@ TEST_F(Login, ASocialAccountThatCouldNotBeRegisteredCanTryAgain) {
   tap("QQ登录");
   answer("77");
   EXPECT_EQ(app().getUserName(), "qq77");
+}
+
+TEST_F(Login, TheBalanceFetchedAfterAnOrderIsHeardByNoLoginPage) {
+  tap(pictures::kCheckBoxOff);
+  logIn();
+  holdReply("checklogin");
+  orderFromTheBalance();
+  ASSERT_EQ(loginsSent(), 2u);
+  signOut();
+  const std::string remembered = readData("login.txt");
+  // The fetched balance comes while the next login is under way.
+  hold(kStrangersPhone);
+  logIn(kStrangersPhone, "654321");
+  releaseReply("checklogin");
+  release(kStrangersPhone);
+  EXPECT_THAT(toasts(), ElementsAre("登录成功", "下单成功，已用余额支付", "注销成功", "用户名或密码错误"));
+  EXPECT_FALSE(app().isLogin());
+  EXPECT_TRUE(front<LoginLayer>());
+  EXPECT_EQ(readData("login.txt"), remembered);
+  EXPECT_EQ(app().getUserName(), demo::kCustomerPhone);
+}
+
+TEST_F(Login, NoBalanceIsFetchedForACustomerWhoSignedOutBeforeTheirOrderWasAccepted) {
+  logIn();
+  holdReply("orderCart");
+  orderFromTheBalance();
+  back();
+  signOut();
+  releaseReply("orderCart");
+  EXPECT_EQ(shop.requests("orderCart").size(), 1u);
+  EXPECT_EQ(loginsSent(), 1u);
+  EXPECT_FALSE(app().isLogin());
+}
+
+using LoginBeforeLaunch = BeforeLaunch<Login>;
+
+TEST_F(LoginBeforeLaunch, ALateRememberedLoginLeavesTheCustomerWhoSignedInMeanwhile) {
+  rememberLogin(demo::kCustomerPhone, demo::kCustomerPassword);
+  holdReply("checklogin");
+  launch();
+  tap(pictures::kTabUser);
+  signOut();
+  // The remembered login's answer comes while the QQ login is under way.
+  hold("qq77");
+  signInByQQ("77");
+  releaseReply("checklogin");
+  release("qq77");
+  EXPECT_THAT(toasts(), ElementsAre("注销成功", "登录成功"));
+  EXPECT_TRUE(app().isLogin());
+  EXPECT_EQ(app().getUserName(), "qq77");
+  EXPECT_EQ(app().getUserInfo().username, "qq77");
+  EXPECT_TRUE(front<UserMainLayer>() && shows("qq77"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <array>
 #include <filesystem>
+#include <functional>
 
 #include "pages/user/ChangeUseInfo.h"
 #include "pages/user/ChangeUserSexLayer.h"
@@ -29,6 +31,14 @@ class Profile : public AccountTest {
   // The head picture's file name, as the screen knows it.
   std::string headName() const { return std::filesystem::path(cachedHead()).filename(); }
   std::string cachedHead() const { return XHttp::pictureCacheFile(held().headpic); }
+  // What the demo customer's profile page shows of them, but for the head picture.
+  static constexpr std::array kFirstCustomersFields{"林小满", demo::kCustomerPhone, "10000000",
+                                                    "xiaoman@pelmora.example", "桂花路18号"};
+  void expectNothingOfTheFirstCustomer(const std::string& firstHead) const {
+    for (const char* field : kFirstCustomersFields) EXPECT_FALSE(shows(field)) << field;
+    EXPECT_THAT(matches(firstHead), IsEmpty());
+    EXPECT_EQ(matches(pictures::kDefaultHead).size(), 1u);
+  }
 };
 
 TEST_F(Profile, SavesEveryFieldAsItStandsAndKeepsTheBalance) {
@@ -158,6 +168,87 @@ TEST_F(Profile, APictureForAPageThatIsGoneIsNotUploaded) {
     pickPicture();
   }
   EXPECT_THAT(saves(), IsEmpty());
+}
+
+TEST_F(Profile, AChangeAnsweredAfterAnotherCustomerSignedInLeavesThemNothingOfTheFirst) {
+  const std::pair<const char*, std::function<void()>> changes[]{
+      {"save",
+       [this] {
+         tap("林小满");
+         type("满");
+         tap("保存");
+       }},
+      {"upload",
+       [this] {
+         tap(headName());
+         pickPicture();
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const std::string firstHead = headName();
+    tap("个人资料");
+    holdReply("userinfo");
+    change();
+    back();
+    signOut();
+    signInByQQ("77");
+    ASSERT_TRUE(front<UserMainLayer>());
+    releaseReply("userinfo");
+    EXPECT_TRUE(shows("qq77"));
+    expectNothingOfTheFirstCustomer(firstHead);
+    EXPECT_EQ(held().username, "qq77");
+
+    tap("个人资料");
+    expectNothingOfTheFirstCustomer(firstHead);
+    tap("保存");
+    EXPECT_THAT(saves().back().fields, testing::IsSupersetOf(demo::Fields{{"uid", app().getUserIDInfo().uid},
+                                                                          {"qq", ""},
+                                                                          {"email", ""},
+                                                                          {"truename", ""},
+                                                                          {"tel", ""},
+                                                                          {"address", ""}}));
+    EXPECT_NE(saves().back().field("uid"), saves().front().field("uid"));
+    back();
+    signOut();
+    logIn();
+  }
+}
+
+TEST_F(Profile, AProfilePageOpenedWhileASaveIsUnderWayFollowsItsReplyWhereNotEdited) {
+  tap("个人资料");
+  tap("林小满");
+  type("满");
+  tap("10000000");
+  type("1");
+  holdReply("userinfo");
+  tap("保存");
+  back();
+  tap("个人资料");
+  tap("10000000");
+  type("2");
+  releaseReply("userinfo");
+  shot("profile-late-reply");
+  EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"林小满满", "100000002"}));
+  EXPECT_FALSE(shows("100000001"));
+  tap("保存");
+  EXPECT_EQ(saves().back().field("truename"), "林小满满");
+  EXPECT_EQ(saves().back().field("qq"), "100000002");
+}
+
+TEST_F(Profile, AHeadPictureUploadedLateShowsOnTheUserCentreBeneath) {
+  const std::string first = headName();
+  tap("个人资料");
+  holdReply("userinfo");
+  tap(first);
+  pickPicture();
+  back();
+  ASSERT_TRUE(front<UserMainLayer>());
+  releaseReply("userinfo");
+  shot("user-centre-late-head");
+  ASSERT_NE(headName(), first);
+  EXPECT_EQ(matches(headName()).size(), 1u);
+  EXPECT_THAT(matches(first), IsEmpty());
 }
 
 TEST_F(Profile, TheTextEditorClosesOnlyOnceTheShopSendsTheNewProfile) {

@@ -149,4 +149,26 @@ TEST_F(Settings, APasswordChangeAcceptedAfterItsPageClosedIsStillRemembered) {
   expectTheNewPasswordRemembered();
 }
 
+TEST_F(Settings, ARefusalOrAFailureThatComesAfterThePasswordPageClosedIsStillTold) {
+  signIn();
+  openSettings();
+  const struct {
+    const char* current;
+    int status;
+    const char* toast;
+  } cases[]{{"wrong", 200, "原密码错误"}, {demo::kCustomerPassword, 500, "网络错误"}};
+  for (const auto& [current, status, toast] : cases) {
+    SCOPED_TRACE(toast);
+    if (status != 200) shop.replaceNext("resetpwd", "<html>服务器错误</html>", status);
+    tap("更改密码");
+    hold();
+    changePassword(current, kNewPassword, kNewPassword);
+    back();
+    release();
+    EXPECT_EQ(lastToast(), toast);
+    EXPECT_TRUE(shows("清除缓存"));
+    EXPECT_EQ(app().getPassword(), demo::kCustomerPassword);
+  }
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 #include "pages/user/LoginLayer.h"
 #include "pages/user/UserMainLayer.h"
 #include "store/PlaceDataManager.h"
-#include "tests/support/AppTest.h"
+#include "tests/pages/AccountTest.h"
 
 namespace {
 
@@ -121,6 +121,21 @@ TEST_F(UserCentre, TheBalancePageShowsTheHeldAmountAndTheWholeNotice) {
   XMain::getInstance()->getUserInfo().money.clear();
   tap("账户余额");
   EXPECT_THAT(shownTexts(), Contains("0元"));
+}
+
+using UserCentreBeforeLaunch = BeforeLaunch<AccountTest>;
+
+TEST_F(UserCentreBeforeLaunch, ARememberedLoginAnsweredAfterItOpenedShowsTheCustomer) {
+  rememberLogin(demo::kCustomerPhone, demo::kCustomerPassword);
+  holdReply("checklogin");
+  launch();
+  tap(pictures::kTabUser);
+  EXPECT_EQ(matches(pictures::kSignInButton).size(), 1u);
+  releaseReply("checklogin");
+  EXPECT_THAT(matches(pictures::kSignInButton), IsEmpty());
+  EXPECT_TRUE(shows(demo::kCustomerPhone));
+  tap("账户余额");
+  EXPECT_TRUE(shows("200.00元"));
 }
 
 }  // namespace
