@@ -15,7 +15,7 @@ namespace {
 
 constexpr auto kOverlayKey = "lasting";
 
-// Only the overlay's own schedule is keyed by this.
+// The requests under way that show the overlay. Its address also owns the overlay's schedule.
 int& shownUnderWay() {
   static int count = 0;
   return count;
