@@ -47,6 +47,13 @@ class Addresses : public ShoppingTest {
     fill(kPhone, info.phone_mob);
     fill(kStreet, info.address);
   }
+  // From the chooser; the app gets the shop's answer at release(office.phone_mob).
+  void addOfficeAnsweredLater() {
+    tap(pictures::kAddAddress);
+    fillForm(office);
+    hold(office.phone_mob);
+    tap("保存");
+  }
   void submitOrder() {
     tap("使用余额");
     tap("提交订单");
@@ -66,6 +73,12 @@ class Addresses : public ShoppingTest {
     return text;
   }
   std::vector<demo::Request> saves() const { return shop.requests("add_address"); }
+  // Counting from the top, as `tap` does.
+  int cardOf(const std::string& consignee) const {
+    const float top = match(consignee).frame.top();
+    return 1 + static_cast<int>(std::ranges::count_if(
+                   matches("编辑"), [&](const driver::Item& button) { return button.frame.top() > top; }));
+  }
 
   const AddressInfo office{"", "张江路1号 A&B座=3层", "周晓", "13712345678", "", true};
 };
@@ -247,6 +260,195 @@ TEST_F(Addresses, AnAddressAddedJustBeforeLeavingIsTheOneTheOrderGoesTo) {
   submitOrder();
   ASSERT_EQ(orders().size(), 1u);
   EXPECT_EQ(orders()[0].field("truename"), office.consignee);
+}
+
+TEST_F(Addresses, ARefusedAddAnsweredAfterAnAcceptedDefaultIsToldAsRefused) {
+  openChooser();
+  shop.replaceNext("add_address", R"({"state":true,"data":{"state":false,"message":"超出配送范围"}})");
+  addOfficeAnsweredLater();
+  back();
+  // The shop takes the default at once, on the URL of the add.
+  tap("默认地址", 2);
+  release(office.phone_mob);
+  EXPECT_THAT(toasts(), ElementsAre("超出配送范围"));
+  EXPECT_EQ(selectedId(), parents.addr_id);
+  EXPECT_EQ(marks(), "-x");
+  EXPECT_FALSE(shows(office.consignee));
+}
+
+TEST_F(Addresses, ChangesAnsweredInAnotherOrderEachKeepTheirOwnId) {
+  const AddressInfo stall{"", "张江路2号", "周二", "13712340000", "", true};
+  openChooser();
+  addOfficeAnsweredLater();
+  back();
+  tap(pictures::kAddAddress);
+  fillForm(stall);
+  tap("保存");
+  tap("编辑", cardOf(parents.consignee));
+  fill(kContact, "林建华");
+  tap("保存");
+  back();
+  release(office.phone_mob);
+  std::map<std::string, std::string> idsByName;
+  for (const AddressInfo& held : addresses().getAddressList()) idsByName[held.consignee] = held.addr_id;
+  EXPECT_THAT(idsByName, testing::UnorderedElementsAre(testing::Pair(office.consignee, "401"),
+                                                       testing::Pair(stall.consignee, "402"),
+                                                       testing::Pair(home.consignee, home.addr_id),
+                                                       testing::Pair("林建华", parents.addr_id)));
+}
+
+TEST_F(Addresses, AFailedFetchAfterAChangeKeepsTheListWithTheChange) {
+  openChooser();
+  tap(pictures::kAddAddress);
+  fillForm(office);
+  shop.dropNext("my_address");
+  tap("保存");
+  ASSERT_TRUE(front<SelectAddressLayer>());
+  tap("编辑", cardOf(parents.consignee));
+  fill(kContact, "林建华");
+  tap("保存");
+  shop.dropNext("my_address");
+  back();
+  EXPECT_THAT(toasts(), ElementsAre("保存成功", "网络错误", "保存成功", "网络错误"));
+  for (const char* name : {"林小满", "林建华", "周晓"}) EXPECT_TRUE(shows(name)) << name;
+  EXPECT_EQ(addresses().getAddressList().size(), 3u);
+  EXPECT_EQ(selectedId(), "401");
+}
+
+TEST_F(Addresses, TheChooserInFrontShowsAChangeAnsweredLate) {
+  openChooser();
+  // Each reply comes after the chooser's own fetch failed.
+  const auto answerLate = [&](const std::string& action) {
+    shop.dropNext("my_address");
+    back();
+    EXPECT_TRUE(front<SelectAddressLayer>());
+    release(action);
+  };
+  tap(pictures::kAddAddress);
+  fillForm(office);
+  hold("add_address");
+  tap("保存");
+  answerLate("add_address");
+  EXPECT_TRUE(shows(office.consignee));
+  EXPECT_EQ(selectedId(), "401");
+
+  tap("编辑", cardOf(parents.consignee));
+  fill(kContact, "林建华");
+  hold("add_address");
+  tap("保存");
+  answerLate("add_address");
+  EXPECT_TRUE(shows("林建华"));
+  EXPECT_FALSE(shows(parents.consignee));
+
+  // The overlay that the deletion brings would keep the finger from the form.
+  hold("del_address");
+  tapWithoutSettling("删除", cardOf(home.consignee));
+  tap("编辑");
+  answerLate("del_address");
+  EXPECT_FALSE(shows(home.consignee));
+  EXPECT_TRUE(shows(office.consignee) && shows("林建华"));
+}
+
+TEST_F(Addresses, NoOrderGoesOutWhileTheChosenAddressIsChanging) {
+  const struct {
+    std::string action;
+    std::function<void()> change;  // On the chooser.
+    std::string shownAfter;        // The consignee that the checkout shows after the answer, if any.
+  } cases[] = {
+      {"add_address",
+       [&] {
+         tap("编辑");
+         fill(kContact, "林大满");
+         tap("保存");
+         back();
+       },
+       "林大满"},
+      {"del_address",
+       [&] {
+         shop.replaceNext("del_address", R"({"state":true,"data":{"state":false,"message":"删除失败"}})");
+         tap("删除");
+       },
+       "林大满"},
+      {"del_address", [&] { tap("删除"); }, ""},
+  };
+  for (const auto& [action, change, shownAfter] : cases) {
+    SCOPED_TRACE(action + " " + shownAfter);
+    addresses().clear();
+    const std::size_t ordersBefore = orders().size();
+    openChooserFromCheckout();
+    hold(action);
+    change();
+    back();
+    submitOrder();
+    EXPECT_EQ(orders().size(), ordersBefore);
+    release(action);
+    ASSERT_TRUE(front<ShopSureLayer>());
+    EXPECT_TRUE(shows(shownAfter.empty() ? "收货信息" : shownAfter));
+    tap("提交订单");
+    if (shownAfter.empty()) {
+      EXPECT_EQ(lastToast(), "亲，您还没有收货地址哦");
+      EXPECT_EQ(orders().size(), ordersBefore);
+    } else {
+      ASSERT_EQ(orders().size(), ordersBefore + 1);
+      EXPECT_EQ(orders().back().field("truename"), shownAfter);
+    }
+    back();
+  }
+}
+
+TEST_F(Addresses, ALateRefusalOrFailureIsToldWhicheverPageIsInFront) {
+  const struct {
+    std::function<void()> mishap;
+    std::string told;
+  } cases[] = {
+      {[&] {
+         shop.replaceNext("add_address", R"({"state":true,"data":{"state":false,"message":"超出配送范围"}})");
+       },
+       "超出配送范围"},
+      {[&] { shop.replaceNext("add_address", "<html>", 500); }, "网络错误"},
+      {[&] { shop.dropNext("add_address"); }, "网络错误"},
+  };
+  for (const auto& [mishap, told] : cases) {
+    SCOPED_TRACE(told);
+    open(AddAddressLayer::create());
+    fillForm(office);
+    mishap();
+    hold("add_address");
+    tap("保存");
+    back();
+    forgetHostCalls();
+    release("add_address");
+    EXPECT_THAT(toasts(), ElementsAre(told));
+    EXPECT_FALSE(shows(office.consignee));
+  }
+  EXPECT_THAT(addresses().getAddressList(), IsEmpty());
+}
+
+TEST_F(Addresses, AnAddressAnsweredAfterItsCustomerLeftIsNotTheNextCustomers) {
+  const AddressInfo theirs{"", "张江路9号", "王小二", "13600000000", "", true};
+  openChooserFromCheckout();
+  addOfficeAnsweredLater();
+  for (int page = 0; page < 3; ++page) back();
+  changeCustomer();
+  forgetHostCalls();
+  release(office.phone_mob);
+  EXPECT_THAT(hostLines(), IsEmpty());
+  EXPECT_THAT(addresses().getAddressList(), IsEmpty());
+
+  openChooserFromCheckout();
+  EXPECT_FALSE(shows(office.consignee));
+  tap(pictures::kAddAddress);
+  fillForm(theirs);
+  tap("保存");
+  back();
+  for (const AddressInfo& other : {office, home, parents}) EXPECT_FALSE(shows(other.consignee));
+  tap("支付方式");
+  tap("支付宝");
+  tap("提交订单");
+  ASSERT_EQ(orders().size(), 1u);
+  EXPECT_THAT(orders()[0].fields,
+              IsSupersetOf(demo::Fields{
+                  {"truename", theirs.consignee}, {"tel", theirs.phone_mob}, {"address", theirs.address}}));
 }
 
 TEST_F(Addresses, ANewAddressNeedsAContactAndAPhoneAndIsSentOnce) {

@@ -6,6 +6,7 @@
 #include "pages/shop/ShopingCarLayer.h"
 #include "pages/user/LoginLayer.h"
 #include "tests/pages/ShoppingTest.h"
+#include "tools/driver/Screen.h"
 
 namespace {
 
@@ -14,6 +15,14 @@ class Basket : public ShoppingTest {
   void openWith(const std::vector<OrderInfo>& lines) {
     for (const OrderInfo& added : lines) basket().addOrder(added);
     tap(pictures::kTabBasket);
+  }
+  // The count on the tab bar's badge.
+  std::string badge() const {
+    const engine::Rect around = match(pictures::kBadge).frame;
+    for (const driver::Item& item : driver::shownItems()) {
+      if (item.kind == driver::Item::Kind::Label && around.contains(item.frame.centre())) return item.text;
+    }
+    return "";
   }
 };
 
@@ -29,6 +38,33 @@ TEST_F(Basket, TheStepperChangesItsOwnLineAndTheTotal) {
   EXPECT_EQ(basket().getOrderNumberByID("103"), 1);
   EXPECT_EQ(matches("3").size(), 1u);
   EXPECT_TRUE(shows("¥45.90"));
+}
+
+TEST_F(Basket, AnOrderAcceptedLateTakesOnlyWhatItCarriedFromThePageInFront) {
+  signIn();
+  addresses().setAddressList({home});
+  openWith({apples(2), bananas(1)});
+  tap("结算");
+  tap("使用余额");
+  hold("orderCart");
+  tap("提交订单");
+  back();
+  ASSERT_TRUE(front<ShopingCarLayer>());
+  tap(pictures::kStepperPlus, 2);
+  basket().addOrder(line("104", 2, 13.6f, "赣南脐橙"));
+  release("orderCart");
+  EXPECT_EQ(lastToast(), "下单成功，已用余额支付");
+  EXPECT_FALSE(shows(bananas(1).name));
+  EXPECT_THAT(matches(pictures::kStepperPlus), testing::SizeIs(2));
+  EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"1", "2"}));
+  EXPECT_TRUE(shows("¥40.00"));
+  EXPECT_EQ(badge(), "3");
+  shot("basket-after-late-order");
+
+  tap(pictures::kStepperPlus, 2);
+  EXPECT_EQ(basket().getOrderNumberByID("101"), 2);
+  EXPECT_EQ(matches("2").size(), 2u);
+  EXPECT_EQ(badge(), "4");
 }
 
 TEST_F(Basket, ALineWithoutUnitsCanOnlyGrow) {

@@ -286,6 +286,60 @@ TEST_F(Checkout, OnlyTheShopsOwnAnswerForThisCustomerChangesTheBalance) {
   }
 }
 
+TEST_F(Checkout, AnOrderAnsweredAfterItsCustomerLeftOnlyTakesItsLinesOutOfTheBasket) {
+  openCheckout();
+  tap("使用余额");
+  hold("orderCart");
+  submit();
+  back();
+  changeCustomer();
+  const std::string balance = XMain::getInstance()->getUserInfo().money;
+  const std::size_t balanceChecks = shop.requests("checklogin").size();
+  forgetHostCalls();
+  release("orderCart");
+  EXPECT_THAT(hostLines(), IsEmpty());
+  EXPECT_EQ(XMain::getInstance()->getUserInfo().money, balance);
+  EXPECT_EQ(shop.requests("checklogin").size(), balanceChecks);
+  EXPECT_THAT(basket().getAllShopping(), IsEmpty());
+  EXPECT_TRUE(front<UserMainLayer>());
+
+  basket().addOrder(apples(1));
+  openCheckout();
+  for (const char* theirs : {"林小满", "林建国", "166.90", "200.00"}) EXPECT_FALSE(shows(theirs)) << theirs;
+  EXPECT_TRUE(shows("收货信息"));
+}
+
+TEST_F(Checkout, TheCheckoutInFrontShowsALateEditOfItsAddress) {
+  const struct {
+    std::string name;
+    bool stillDefault;
+    std::string shotName;
+  } cases[] = {{"林大满", true, "checkout-late-edit"}, {"林三满", false, "checkout-late-edit-not-default"}};
+  openCheckout();
+  std::string shown = home.consignee;
+  for (const auto& [name, stillDefault, shotName] : cases) {
+    SCOPED_TRACE(name);
+    tap(std::exchange(shown, name));
+    tap("编辑");
+    fill("联系人(必填)", name);
+    if (!stillDefault) tap(pictures::kRadioOn);
+    hold();
+    tap("保存");
+    back();
+    back();
+    ASSERT_TRUE(front<ShopSureLayer>());
+    release();
+    EXPECT_EQ(shows(name), stillDefault);
+    EXPECT_EQ(shows("收货信息"), !stillDefault);
+    EXPECT_FALSE(shows(home.consignee));
+    shot(shotName);
+  }
+  tap("使用余额");
+  submit();
+  EXPECT_EQ(lastToast(), "亲，您还没有收货地址哦");
+  EXPECT_THAT(orders(), IsEmpty());
+}
+
 TEST_F(Checkout, TheDeliveryRowFollowsAnEditAndADeletion) {
   openCheckout();
   shot("checkout");
