@@ -11,8 +11,9 @@ const AddressInfo* AddressDataManager::selectedAddress() const {
 }
 
 void AddressDataManager::addAddress(const AddressInfo& address) {
-  std::erase_if(addresses, [&](const AddressInfo& held) { return held.addr_id == address.addr_id; });
-  addresses.push_back(address);
+  // The shop may have listed it already, and then it keeps its place.
+  const auto held = std::ranges::find(addresses, address.addr_id, &AddressInfo::addr_id);
+  held == addresses.end() ? void(addresses.push_back(address)) : void(*held = address);
   listChanged();
   selectAddress(address.addr_id);
 }

@@ -18,8 +18,8 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   // Null when none is selected; valid until the list changes.
   const AddressInfo* selectedAddress() const;
 
-  // These post events::kSelectAddress. An added address becomes the selected one, and replaces one of the
-  // same id; a removed one that was selected leaves none selected.
+  // These post events::kSelectAddress. An added address becomes the selected one, and takes the place of one
+  // of the same id; a removed one that was selected leaves none selected.
   void addAddress(const AddressInfo& address);
   void selectAddress(const std::string& id);
   void removeAddress(const std::string& id);

@@ -48,13 +48,14 @@ TEST_F(AddressStore, SelectsOneAddressAtMostAndAnnouncesSelectionsAndChanges) {
   EXPECT_EQ(store.selectedAddress(), nullptr);
   store.selectAddress("a");
   store.selectAddress("absent");
-  // An address that the shop has sent again takes the place of the one held.
+  // An address that the shop has listed already takes the place of the one held.
   store.addAddress({.addr_id = "a", .address = "again"});
-  EXPECT_EQ(list(), "ca*");
+  EXPECT_EQ(list(), "a*c");
+  EXPECT_EQ(store.selectedAddress()->address, "again");
   store.clear();
-  EXPECT_THAT(selections, ElementsAre("a*", "ab*", "abc*", "ac", "a*c", "ac", "ca*"));
+  EXPECT_THAT(selections, ElementsAre("a*", "ab*", "abc*", "ac", "a*c", "ac", "a*c"));
   // Each change of the list is told before the selection that it brings.
-  EXPECT_THAT(changes, ElementsAre("a", "a*b", "ab*c", "ab*c", "ab*c", "ac", "ca", ""));
+  EXPECT_THAT(changes, ElementsAre("a", "a*b", "ab*c", "ab*c", "ab*c", "ac", "ac", ""));
 }
 
 TEST_F(AddressStore, TakesItsListFromAReply) {
