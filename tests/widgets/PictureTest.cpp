@@ -38,6 +38,18 @@ TEST_F(Pictures, OneDownloadServesEveryNodeAndKeepsTheSizeThatEachWasGiven) {
   EXPECT_THAT(shop.requests(), SizeIs(1));
 }
 
+TEST_F(Pictures, TwoAddressesThatReadAlikeKeepTheirOwnPictures) {
+  const std::string logo = serve("/c/a/b.png");
+  const std::string badge =
+      shop.serve("/c/a_b.png", *engine::files().read(pictures::kBadge, engine::kLargestBody));
+  for (const std::string& url : {logo, badge}) add(url);
+  settle();
+  // Now from the cache.
+  EXPECT_EQ(add(logo)->getContentSize(), (Size{240, 190}));
+  EXPECT_EQ(add(badge)->getContentSize(), (Size{34, 34}));
+  EXPECT_THAT(shop.requests(), SizeIs(2));
+}
+
 // Longer than a download may be, the cached file holds no picture, so it is neither decoded nor shown.
 TEST_F(Pictures, ACachedFileLongerThanADownloadIsFetchedAgain) {
   const std::string badge = *engine::files().read(pictures::kBadge, engine::kLargestBody);
