@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/engine/Director.h"
+#include "platform/engine/Http.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::string encodeBytes(std::string_view bytes) {
 }
 
 std::string encodeBase(const std::string& path) {
-  return encodeBytes(engine::files().read(path).value_or(""));
+  return encodeBytes(engine::files().read(path, engine::kLargestBody).value_or(""));
 }
 
 std::string decodeBase(const std::string& text) { return decodeSymbols(symbolsOf(text).value_or("")); }

@@ -8,7 +8,8 @@ inline constexpr int kBase64BufferTooSmall = -16;
 inline constexpr int kBase64InvalidCharacter = -18;
 
 std::string encodeBytes(std::string_view bytes);
-// The text for a whole file, looked up along the search paths; empty when it is missing.
+// The text for a whole file, looked up along the search paths; empty when it is missing or longer than a
+// download may be, since only pictures are sent this way.
 std::string encodeBase(const std::string& path);
 // Line breaks are skipped. An invalid text gives no bytes.
 std::string decodeBase(const std::string& text);

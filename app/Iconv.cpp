@@ -11,11 +11,15 @@
 
 namespace {
 
+constexpr std::size_t kDigestDigits = 16;
+constexpr char kBeforeDigest = '~';
+
+// The first hexadecimal digits of the text's SHA-256.
 std::string digestOf(const std::string& text) {
   std::array<unsigned char, crypto_hash_sha256_BYTES> digest;
   crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(text.data()), text.size());
   std::array<char, 2 * crypto_hash_sha256_BYTES + 1> hex;
-  return sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+  return std::string(sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size()), kDigestDigits);
 }
 
 bool canNameAFile(const std::string& name) {
@@ -45,8 +49,11 @@ std::string Iconv::utf82gbk(const char* text) {
 }
 
 std::string Iconv::URL2STR(const std::string& url) {
-  const bool isPlainName = url.find_first_of("/\\") == std::string::npos;
-  const std::string name = isPlainName ? url : replaceURL("\\", replaceURL("/", replaceURL(":", url)));
+  if (url.find_first_of("/\\") == std::string::npos) return canNameAFile(url) ? url : digestOf(url);
+  // Without their separators two addresses can read alike, so a digest of the whole one follows what is
+  // readable, and that is cut short where the name would be too long.
+  const std::string readable = replaceURL("\\", replaceURL("/", replaceURL(":", url)));
+  const std::string name = readable.substr(0, NAME_MAX - kDigestDigits - 1) + kBeforeDigest + digestOf(url);
   return canNameAFile(name) ? name : digestOf(url);
 }
 

@@ -14,8 +14,8 @@ class Iconv {
   static std::string gbk2utf8(const char* text) { return text; }
   static std::string utf82gbk(const char* text);
 
-  // The name of a picture's file in the cache: whatever the text, one name that a file can have, and never
-  // a path. The plain name of a shipped picture stays as it is.
+  // The name of a picture's file in the cache: whatever the text, one name that a file can have, never a
+  // path, and another for every other address. The plain name of a shipped picture stays as it is.
   static std::string URL2STR(const std::string& url);
   // Replaces every occurrence of the pattern by "_".
   static std::string replaceURL(const std::string& pattern, const std::string& text);

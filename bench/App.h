@@ -2,6 +2,8 @@
 // about throws a driver::Failure.
 #pragma once
 
+#include <memory>
+
 #include "bench/LongCatalogue.h"
 #include "platform/engine/ScrollView.h"
 #include "tools/driver/Driver.h"
@@ -9,6 +11,8 @@
 class HomeCatsLayer;
 
 namespace bench {
+
+class Arrivals;
 
 void require(bool condition, const std::string& complaint);
 
@@ -22,6 +26,7 @@ class App : private Surroundings, public driver::Driver {
  public:
   // Launches it, as far as the home page.
   App();
+  ~App();
 
   // The home page at rest with exactly that many rows, scrolled to their middle.
   void showRows(int count);
@@ -32,8 +37,10 @@ class App : private Surroundings, public driver::Driver {
   engine::ScrollView& list() const { return *list_; }
   // Exactly that many, each with a picture of its own.
   void requireRows(int count) const;
-  // Asks for the list's next page, and waits for its rows. Their pictures come later.
-  void appendPage();
+  // Asks for the list's next page; then waits until its reply has come, which the app is not yet given.
+  // Its next frame takes it and shows the rows. Their pictures come later.
+  void askForNextPage();
+  void awaitReply();
 
   // One tick of the window. True when it painted.
   bool frame() { return runtime().frame(kFrameSeconds); }
@@ -42,6 +49,7 @@ class App : private Surroundings, public driver::Driver {
   int rowCount() const;
 
   LongCatalogue catalogue_{shop};
+  std::unique_ptr<Arrivals> arrivals_;
   HomeCatsLayer* categories_ = nullptr;
   engine::ScrollView* list_ = nullptr;
 };

@@ -91,15 +91,20 @@ void tap(State& state, App& app) {
   require(piecesInBasket() == before + state.iterations(), "the basket did not grow with every tap");
 }
 
-// From the request to the frame that holds the new rows. Their pictures arrive over the following frames.
+// The app's own work from the request to the frame that holds the new rows, without the round trip to the
+// shop, which takes what the machine's load makes it take. Their pictures arrive over the following frames.
 void appendPage(State& state, App& app) {
   // Rows cannot be taken away again, and filling the list anew for each page would take too long.
   constexpr int kMostExtraRows = 200;
   int expected = rowsOf(state);
   app.showRows(expected);
   for (auto _ : state) {
-    app.appendPage();
-    require(app.frame(), "the longer list was not painted");
+    const float height = app.list().getContainer()->height();
+    app.askForNextPage();
+    state.PauseTiming();
+    app.awaitReply();
+    state.ResumeTiming();
+    require(app.frame() && app.list().getContainer()->height() > height, "the longer list was not painted");
 
     state.PauseTiming();
     app.settle();

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/engine/Director.h"
+#include "platform/engine/Http.h"
 #include "tools/demo-shop/Action.h"
 #include "tools/demo-shop/SampleData.h"
 
@@ -87,7 +88,7 @@ std::string LongCatalogue::picture(int number) {
   const std::string path = folder_ / "row.jpg";
   stamp(picture_, number);
   if (!engine::director().backend().pictures->save(picture_, path)) return "";
-  return engine::files().read(path).value_or("");
+  return engine::files().read(path, engine::kLargestBody).value_or("");
 }
 
 }  // namespace bench

@@ -73,12 +73,13 @@ bool XReadJson::getJsonRootValueByJsonData(const std::string& text, rapidjson::D
   return text.find_first_not_of(" \t\n\r", stream.Tell()) == std::string::npos;
 }
 
-bool XReadJson::getJsonRootValue(const std::string& path, rapidjson::Document& doc) {
-  return getJsonRootValueByJsonData(engine::files().read(path).value_or(""), doc) && doc.IsObject();
+bool XReadJson::getJsonRootValue(const std::string& path, rapidjson::Document& doc, std::size_t largest) {
+  return getJsonRootValueByJsonData(engine::files().read(path, largest).value_or(""), doc) && doc.IsObject();
 }
 
-bool XReadJson::copyFile(const std::string& from, const std::string& to) {
-  return engine::writeFile(to, engine::files().read(from).value_or(""), engine::FileAccess::OwnerOnly);
+bool XReadJson::copyFile(const std::string& from, const std::string& to, std::size_t largest) {
+  return engine::writeFile(to, engine::files().read(from, largest).value_or(""),
+                           engine::FileAccess::OwnerOnly);
 }
 
 bool XReadJson::isHave(const Value& value, const char* name) { return findMember(value, name) != nullptr; }

@@ -4,6 +4,7 @@
 
 #include <rapidjson/document.h>
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,10 +21,11 @@ class XReadJson {
   // True for exactly one JSON value of any kind, with nothing but white space after it, unless it is nested
   // absurdly deep. Texts are read whole, a NUL included, here and in the getters.
   static bool getJsonRootValueByJsonData(const std::string& text, rapidjson::Document& doc);
-  // True for a file that holds one JSON object.
-  static bool getJsonRootValue(const std::string& path, rapidjson::Document& doc);
-  // The copy is for its owner's eyes only. A source that cannot be read gives an empty one.
-  static bool copyFile(const std::string& from, const std::string& to);
+  // True for a file of at most `largest` bytes that holds one JSON object.
+  static bool getJsonRootValue(const std::string& path, rapidjson::Document& doc, std::size_t largest);
+  // The copy is for its owner's eyes only. A source that cannot be read, or is longer than `largest`,
+  // gives an empty one.
+  static bool copyFile(const std::string& from, const std::string& to, std::size_t largest);
 
   static bool isHave(const Value& value, const char* name);
   // Both give back `value` itself when it has no such member or element.

@@ -38,7 +38,7 @@ void DataManager::initData() {
     engine::logProblem("cannot read " + path + ": " + error.message() +
                        "; the app runs signed out and leaves that file as it is");
   } else {
-    XReadJson::copyFile(shipped, path);
+    XReadJson::copyFile(shipped, path, kLargestRecord);
   }
   // Not the copy, which is missing where the folder cannot be written.
   load(shipped);
@@ -46,7 +46,7 @@ void DataManager::initData() {
 
 bool DataManager::load(const std::string& path) {
   rapidjson::Document file;
-  if (!XReadJson::getJsonRootValue(path, file)) return false;
+  if (!XReadJson::getJsonRootValue(path, file, kLargestRecord)) return false;
   readIfPresent(file, "UserName", userName);
   readIfPresent(file, "Version", version);
   if (XReadJson::isHave(file, "Password"))

@@ -36,7 +36,7 @@ std::pair<int, int> hourAndMinute(const std::string& time) {
 
 void PlaceDataManager::initData() {
   rapidjson::Document file;
-  if (!XReadJson::getJsonRootValue(storePath(kFile), file)) return;
+  if (!XReadJson::getJsonRootValue(storePath(kFile), file, kLargestRecord)) return;
   for (const auto& [name, field] : members(*this)) readIfPresent(file, name, *field);
 }
 

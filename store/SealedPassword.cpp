@@ -22,7 +22,8 @@ const unsigned char* bytes(const std::string& text) {
 }
 
 std::optional<std::string> storedKey() {
-  auto key = engine::files().read(storePath(kKeyFile));
+  // Any other length is no key, so nothing longer is read.
+  auto key = engine::files().read(storePath(kKeyFile), crypto_secretbox_KEYBYTES);
   return key && key->size() == crypto_secretbox_KEYBYTES ? key : std::nullopt;
 }
 

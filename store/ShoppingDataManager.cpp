@@ -8,10 +8,17 @@
 #include "store/StoreFile.h"
 #include "store/Submission.h"
 
+namespace {
+
+// Room for a thousand lines or so; a longer file is damaged, and is not read.
+constexpr std::size_t kLargestFile = 256 * 1024;
+
+}  // namespace
+
 void ShoppingDataManager::initData() {
   lines.clear();
   rapidjson::Document file;
-  if (!XReadJson::getJsonRootValue(storePath("shopping.txt"), file)) return;
+  if (!XReadJson::getJsonRootValue(storePath("shopping.txt"), file, kLargestFile)) return;
   const auto stored = XReadJson::getArray_json(file, "shopping");
   if (!stored) return;
   for (const rapidjson::Value& line : *stored) {

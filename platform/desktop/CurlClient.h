@@ -13,7 +13,7 @@ namespace desktop {
 struct HttpLimits {
   std::chrono::milliseconds connectTime = std::chrono::seconds(10);
   std::chrono::milliseconds silence = std::chrono::seconds(30);
-  std::size_t bodyBytes = std::size_t{32} << 20;
+  std::size_t bodyBytes = engine::kLargestBody;
   // Further downloads wait for their turn; replies never wait.
   std::size_t downloadsAtOnce = 6;
   long redirects = 5;

@@ -1,12 +1,14 @@
 #include "platform/desktop/QtPictureCodec.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 
 #include "platform/desktop/QtGeometry.h"
+#include "platform/engine/Http.h"
 
 namespace desktop {
 namespace {
@@ -76,6 +78,8 @@ QImage QtPictureCodec::decode(std::string_view bytes, QSize largest) {
 }
 
 bool QtPictureCodec::fit(const std::string& source, const std::string& target, int width, int height) {
+  // The customer's own file, which is left as it is: one that no download could be is not read.
+  if (QFileInfo(QString::fromStdString(source)).size() > qint64{engine::kLargestBody}) return false;
   const QSize size(width, height);
   QImageReader reader(QString::fromStdString(source));
   reader.setAutoTransform(true);

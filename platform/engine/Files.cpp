@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,10 +50,10 @@ std::string Files::fullPath(const std::string& name) const {
   return isFile(resources_ + name) ? resources_ + name : "";
 }
 
-std::optional<std::string> Files::read(const std::string& name) const {
+std::optional<std::string> Files::read(const std::string& name, std::size_t largest) const {
   std::ifstream file(fullPath(name), std::ios::binary | std::ios::ate);
   const std::streamoff size = file.tellg();
-  if (size < 0) return std::nullopt;
+  if (size < 0 || static_cast<std::uintmax_t>(size) > largest) return std::nullopt;
   // At its exact size, because a texture keeps these bytes.
   std::string bytes(static_cast<std::size_t>(size), '\0');
   file.seekg(0).read(bytes.data(), size);

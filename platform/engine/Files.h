@@ -1,6 +1,7 @@
 // The app's two folders, the look-up of a file by its name, and whole-file reading and writing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,9 @@ class Files {
   // The first file of that name along the search paths and then among the resources; empty when there
   // is none. An absolute name stands for itself.
   std::string fullPath(const std::string& name) const;
-  std::optional<std::string> read(const std::string& name) const;
+  // The whole file; nothing when it is missing, cannot be read, or is longer than `largest`, which is
+  // looked at before anything is allocated.
+  std::optional<std::string> read(const std::string& name, std::size_t largest) const;
 
  private:
   std::string resources_;

@@ -10,6 +10,9 @@ namespace engine {
 
 struct HttpResponse;
 
+// The longest body that a transfer may bring. No downloaded picture is longer.
+inline constexpr std::size_t kLargestBody = std::size_t{32} << 20;
+
 struct HttpRequest {
   enum class Method { Get, Post };
   // A reply that the customer waits for is never queued behind downloads.

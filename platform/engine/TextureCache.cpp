@@ -1,6 +1,7 @@
 #include "platform/engine/TextureCache.h"
 
 #include "platform/engine/Director.h"
+#include "platform/engine/Http.h"
 
 namespace engine {
 
@@ -16,7 +17,8 @@ std::shared_ptr<const Texture> TextureCache::load(const std::string& name) {
   if (path.empty()) return nullptr;
   std::weak_ptr<const Texture>& known = byPath_[path];
   if (auto texture = known.lock()) return texture;
-  auto texture = makeTexture(files().read(path).value_or(""));
+  // A longer file is no picture that was downloaded, and is not decoded: the picture counts as missing.
+  auto texture = makeTexture(files().read(path, kLargestBody).value_or(""));
   known = texture;
   return texture;
 }

@@ -11,8 +11,10 @@
 #include "app/Pictures.h"
 #include "app/XMain.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Http.h"
 #include "store/DataManager.h"
 #include "store/PlaceDataManager.h"
+#include "store/StoreFile.h"
 #include "tests/abuse/ProductPictures.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Disk.h"
@@ -110,6 +112,24 @@ TEST_F(KilledWhileSaving, TheNextLaunchClearsAwayWhatWasHalfWritten) {
   const ProgramRun launch = runProgram("pelmora-drive", {"--data-dir", folder.path(), "-"});
   ASSERT_EQ(launch.exitCode, 0) << launch;
   EXPECT_THAT(filesIn(folder.path()), testing::UnorderedElementsAreArray(whole));
+}
+
+using VastFiles = AppTest;
+
+TEST_F(VastFiles, StopNoLaunchAndThePicturesAmongThemAreFetchedAgain) {
+  signIn();
+  writeData("place.txt", R"({"id":"11","name":"徐汇店"})");
+  writeData("shopping.txt", R"({"shopping":[{"id":"1","count":2}]})");
+  const std::vector<std::string> pictures = filesIn(dataFolder / "Layer");
+  ASSERT_FALSE(pictures.empty());
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dataFolder.path())) {
+    if (entry.is_regular_file()) fs::resize_file(entry.path(), kVastFile);
+  }
+
+  ASSERT_TRUE(afterRestart("wait 2\nexpect 水果"));
+  for (const std::string& name : pictures)
+    EXPECT_LE(fs::file_size(dataFolder / ("Layer/" + name)), engine::kLargestBody);
+  EXPECT_LE(fs::file_size(dataFolder / "login.txt"), kLargestRecord);
 }
 
 // Permissions would not stop the superuser, so these put something else in the way.

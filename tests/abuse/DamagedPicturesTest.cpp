@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Http.h"
 
 #include "tests/abuse/ProductPictures.h"
 #include "tests/support/AppTest.h"
@@ -65,7 +66,7 @@ long peakMegabytes() {
 class DamagedPictures : public AppTest {
  protected:
   std::vector<std::string> hostilePictures() {
-    const std::string png = *engine::files().read(pictures::kLogo);
+    const std::string png = *engine::files().read(pictures::kLogo, engine::kLargestBody);
     const engine::Image grey{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 128)};
     EXPECT_TRUE(engine::director().backend().pictures->save(grey, dataFolder / "grey.jpg"));
     const std::string jpeg = readData("grey.jpg");

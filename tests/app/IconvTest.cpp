@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <set>
 
 #include "app/Base64.h"
 #include "app/Normalize.h"
@@ -12,24 +13,48 @@
 
 namespace {
 
+using namespace std::string_literals;
+
+// What a cache name says before its digest, and the digest itself.
+std::pair<std::string, std::string> readableAndDigest(const std::string& name) {
+  const std::size_t mark = name.rfind('~');
+  if (mark == std::string::npos) return {name, ""};
+  return {name.substr(0, mark), name.substr(mark + 1)};
+}
+
 TEST(CacheName, IsNeverAPath) {
   const std::pair<std::string, std::string> cases[] = {
       {"http://h:80/a\\b.png?x=1&y=%2F", "http___h_80_a_b.png?x=1&y=%2F"},
       {"https://h/../../login.txt", "https___h_.._.._login.txt"},
       {"../login.txt", ".._login.txt"},
       {"/etc/passwd", "_etc_passwd"},
-      {"qidong.png", "qidong.png"},
   };
-  for (const auto& [url, name] : cases) EXPECT_EQ(Iconv::URL2STR(url), name);
-  for (const std::string& text : {std::string(".."), std::string("..\0.png", 7)}) {
+  for (const auto& [url, readable] : cases) {
+    const std::string name = Iconv::URL2STR(url);
+    EXPECT_EQ(readableAndDigest(name).first, readable);
+    EXPECT_THAT(readableAndDigest(name).second, testing::MatchesRegex("[0-9a-f]{16}")) << name;
+  }
+  EXPECT_EQ(Iconv::URL2STR("qidong.png"), "qidong.png");
+  for (const std::string& text : {std::string(".."), std::string("..\0.png", 7), "http://h/a\0b"s}) {
     EXPECT_THAT(Iconv::URL2STR(text), testing::MatchesRegex("[0-9a-f]+"));
   }
 }
 
+TEST(CacheName, IsAnotherForEveryOtherUrlThoughTheyReadAlike) {
+  const std::string alike[] = {"http://h/c/a/b.png", "http://h/c/a_b.png", "http://h/c/a\\b.png",
+                               "http://h/c:a/b.png", "http:__h_c_a_b.png"};
+  std::set<std::string> names;
+  for (const std::string& url : alike) names.insert(Iconv::URL2STR(url));
+  EXPECT_EQ(names.size(), std::size(alike));
+  EXPECT_EQ(readableAndDigest(Iconv::URL2STR(alike[0])).first, "http___h_c_a_b.png");
+}
+
 TEST(CacheName, OfALongUrlIsShortenedWithoutCollisions) {
-  const std::string longest = "http://" + std::string(NAME_MAX - 7, 'x');
-  EXPECT_EQ(Iconv::URL2STR(longest), "http___" + longest.substr(7));
-  EXPECT_LE(Iconv::URL2STR(longest + "1").size(), std::size_t{NAME_MAX});
+  const std::string longest = "http://" + std::string(2 * NAME_MAX, 'x');
+  for (const std::string& url : {longest + "1", longest + "2"}) {
+    EXPECT_EQ(Iconv::URL2STR(url).size(), std::size_t{NAME_MAX});
+    EXPECT_TRUE(Iconv::URL2STR(url).starts_with("http___xxx"));
+  }
   EXPECT_NE(Iconv::URL2STR(longest + "1"), Iconv::URL2STR(longest + "2"));
 }
 

@@ -1,4 +1,5 @@
 #include "app/Events.h"
+#include "platform/engine/Http.h"
 #include "platform/engine/Jni.h"
 #include "tests/bridge/BridgeTest.h"
 #include "tests/bridge/HostContract.h"
@@ -80,7 +81,7 @@ TEST_F(DesktopHost, APickedPictureReachesOnlyTheLatestCallerAndOnlyOnce) {
   EXPECT_FALSE(host.answer("again.jpg"));
   bridge.selectImageCallBakc("again.jpg");
   EXPECT_THAT(heard, ElementsAre("second " + picked("2.png")));
-  EXPECT_EQ(engine::files().read(picked("2.png")), "苹果🍎.jpg 320x240");
+  EXPECT_EQ(engine::files().read(picked("2.png"), engine::kLargestBody), "苹果🍎.jpg 320x240");
 }
 
 TEST_F(DesktopHost, ACallbackMayAskForTheNextPicture) {

@@ -96,6 +96,13 @@ TEST_P(WebViewOnScreen, ShowsTheShippedAgreement) {
   EXPECT_EQ(ask("document.querySelector('h1').innerText.endsWith('用户注册协议')"), "true");
 }
 
+TEST_F(WebViewTest, AFileLongerThanAnyPageIsNotLoaded) {
+  saveLongFile(dataFolder / "register.html", "<h1>用户注册协议</h1>", kVastFile);
+  view->loadFile("register.html");
+  reveal();
+  EXPECT_THAT(loads, IsEmpty());
+}
+
 TEST_F(WebViewTest, StartsNoBrowserBeforeItHasASizeAndThenMakesOnlyTheLastLoad) {
   view->loadUrl(shop.serve("/first.html", "first"));
   view->loadHtml("<p>香蕉</p><!--" + std::string(3'000'000, 'x') + "--><a href='next.html'>苹果</a>",

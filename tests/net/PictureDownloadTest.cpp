@@ -4,6 +4,7 @@
 #include "app/Pictures.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
+#include "platform/engine/Http.h"
 #include "tests/support/Disk.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/Serving.h"
@@ -34,7 +35,7 @@ TEST_F(PictureDownload, IsSentOnceStoredAndAnnounced) {
   std::filesystem::remove(dataFolder / "Layer");
   EXPECT_THAT(download(url), ElementsAre(bytes));
   EXPECT_EQ(shop.requests("/p.png").size(), 1u);
-  EXPECT_EQ(readData("Layer/http___127.0.0.1_" + std::to_string(shop.port()) + "_p.png"), bytes);
+  EXPECT_EQ(readData("Layer/" + Iconv::URL2STR(url)), bytes);
   EXPECT_FALSE(XHttp::getInstance()->isHaveImg(url));
 }
 
@@ -48,7 +49,7 @@ TEST_F(PictureDownload, MayBeRedirectedToAnotherHost) {
 
 // A reply's text is read whole, so a NUL in it takes the address of no picture at all.
 TEST_F(PictureDownload, AUrlThatHoldsANulIsNeitherCutShortNorFetched) {
-  const std::string url = shop.serve("/x.png", *engine::files().read(pictures::kLogo));
+  const std::string url = shop.serve("/x.png", *engine::files().read(pictures::kLogo, engine::kLargestBody));
   rapidjson::Document reply;
   ASSERT_TRUE(XReadJson::getJsonRootValueByJsonData(R"({"pic":")" + url + R"(\u0000y"})", reply));
   const std::string named = XReadJson::getString_json(reply, "pic");

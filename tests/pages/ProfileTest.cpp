@@ -7,6 +7,7 @@
 #include "pages/user/HelpCenter.h"
 #include "pages/user/PersonLayer.h"
 #include "pages/user/UserMainLayer.h"
+#include "platform/desktop/Host.h"
 #include "tests/pages/AccountTest.h"
 #include "tests/support/Disk.h"
 
@@ -128,6 +129,16 @@ TEST_F(Profile, OnComingBackTheCaptionsTellTheHeldProfile) {
   held().qq = "7";
   back();
   EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"性别：男", "QQ号码：7"}));
+}
+
+TEST_F(Profile, AHeadPictureLongerThanADownloadIsRefusedAndLeftAsItIs) {
+  const std::string picture = dataFolder / "vast.png";
+  saveLongFile(picture, loadFile(buildFolder() + "/resources/Layer/" + pictures::kLaunch), kVastFile);
+  tap(headName());
+  EXPECT_THROW(answer(picture), driver::Failure);
+  EXPECT_EQ(runtime().host().toast(), "无法使用这张图片，请换一张");
+  EXPECT_THAT(saves(), IsEmpty());
+  EXPECT_EQ(std::filesystem::file_size(picture), kVastFile);
 }
 
 TEST_F(Profile, AHeadPictureArrivesUnchangedAndShowsOnBothPages) {

@@ -1,9 +1,11 @@
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include "app/Events.h"
 #include "net/XReadJson.h"
 #include "store/ShoppingDataManager.h"
+#include "tests/support/Disk.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -69,6 +71,14 @@ TEST_F(BasketStore, LoadsTheLinesOfItsFileAsTheyStand) {
   writeData("shopping.txt", R"({"shopping":{}})");
   basket.initData();
   EXPECT_TRUE(basket.getAllShopping().empty());
+}
+
+TEST_F(BasketStore, AVastFileIsDamagedAndNotRead) {
+  saveLongFile(dataFolder / "shopping.txt", R"({"shopping":[{"id":"1","count":2}]})", kVastFile);
+  basket.addOrder({"2", 1});
+  basket.initData();
+  EXPECT_TRUE(basket.getAllShopping().empty());
+  EXPECT_EQ(std::filesystem::file_size(dataFolder / "shopping.txt"), kVastFile);
 }
 
 }  // namespace

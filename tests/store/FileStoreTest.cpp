@@ -14,6 +14,8 @@
 #include "app/XMain.h"
 #include "store/DataManager.h"
 #include "store/PlaceDataManager.h"
+#include "store/StoreFile.h"
+#include "tests/support/Disk.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -43,6 +45,13 @@ void onAFullDisk(const std::function<void()>& action) {
   setrlimit(RLIMIT_FSIZE, &usual);
 }
 
+// Far less than a file that was read whole, and room for what else the process reads meanwhile.
+constexpr std::uintmax_t kLittleRead = 1 << 20;
+
+// Each record at the longest that is read, just longer, and vast.
+const std::pair<std::uintmax_t, bool> kLengthsAndWhetherRead[] = {
+    {kLargestRecord, true}, {kLargestRecord + 1, false}, {kVastFile, false}};
+
 using LoginFile = SceneTest;
 using PlaceFile = SceneTest;
 
@@ -59,6 +68,31 @@ TEST_F(LoginFile, AMissingOrDamagedOneIsReplacedByTheShippedDefault) {
     EXPECT_FALSE(store->getAutoLogin());
     EXPECT_EQ(readData("login.txt"), shipped);
   }
+}
+
+TEST_F(LoginFile, ALongerOneIsDamagedAndReplacedUnread) {
+  const std::string shipped = readData("login.txt");
+  for (const auto& [length, isRead] : kLengthsAndWhetherRead) {
+    saveLongFile(dataFolder / "login.txt", R"({"UserName":"name"})", length);
+    const std::uintmax_t readBefore = bytesReadSoFar();
+    EXPECT_EQ(reloaded<DataManager>()->getUserName(), isRead ? "name" : "") << length;
+    EXPECT_LT(bytesReadSoFar() - readBefore, kLittleRead) << length;
+    EXPECT_EQ(readData("login.txt") == shipped, !isRead) << length;
+  }
+}
+
+TEST_F(LoginFile, AVastKeyIsNotReadAndTheNextSaveMakesAnother) {
+  DataManager::getIntanse()->setLoginInfo("name", "secret");
+  const std::string key = readData("login.key");
+  saveLongFile(dataFolder / "login.key", key, kVastFile);
+  const std::uintmax_t readBefore = bytesReadSoFar();
+  EXPECT_EQ(reloaded<DataManager>()->getPassword(), "");
+  EXPECT_EQ(reloaded<DataManager>()->getUserName(), "name");
+  EXPECT_LT(bytesReadSoFar() - readBefore, kLittleRead);
+
+  DataManager::getIntanse()->setLoginInfo("name", "other");
+  EXPECT_EQ(fs::file_size(dataFolder / "login.key"), key.size());
+  EXPECT_EQ(reloaded<DataManager>()->getPassword(), "other");
 }
 
 // The superuser reads any file. Without these two powers the calling thread, which is the one that reads
@@ -169,6 +203,17 @@ TEST_F(PlaceFile, KeepsTheChoiceAndSurvivesAFullDisk) {
 
   onAFullDisk([&] { store.setPlaceInfo({"别的店", "3"}); });
   EXPECT_EQ(reloaded<PlaceDataManager>()->WriteToJson(), saved);
+}
+
+TEST_F(PlaceFile, ALongerOneIsDamagedAndLeftUnreadUntilTheNextChoice) {
+  for (const auto& [length, isRead] : kLengthsAndWhetherRead) {
+    saveLongFile(dataFolder / "place.txt", R"({"id":"2"})", length);
+    const std::uintmax_t readBefore = bytesReadSoFar();
+    EXPECT_EQ(reloaded<PlaceDataManager>()->getPlaceInfo().id, isRead ? "2" : "1") << length;
+    EXPECT_LT(bytesReadSoFar() - readBefore, kLittleRead) << length;
+  }
+  PlaceDataManager::getIntanse()->setPlaceInfo({"店", "3"});
+  EXPECT_EQ(reloaded<PlaceDataManager>()->getPlaceInfo().id, "3");
 }
 
 TEST_F(PlaceFile, WhatItLeavesOutKeepsItsInitialValue) {

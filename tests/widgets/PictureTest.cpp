@@ -1,4 +1,7 @@
 #include "app/Pictures.h"
+#include "net/XHttp.h"
+#include "platform/engine/Http.h"
+#include "tests/support/Disk.h"
 #include "tests/support/SceneTest.h"
 #include "widgets/XDrawNode.h"
 
@@ -11,7 +14,7 @@ class Pictures : public SceneTest {
  protected:
   // A shipped picture of 240 × 190, at an address of the shop.
   std::string serve(const std::string& path) {
-    return shop.serve(path, *engine::files().read(pictures::kLogo));
+    return shop.serve(path, *engine::files().read(pictures::kLogo, engine::kLargestBody));
   }
   XDrawNode* add(const std::string& url) { return scene()->add(XDrawNode::create(url, true)); }
 };
@@ -35,8 +38,37 @@ TEST_F(Pictures, OneDownloadServesEveryNodeAndKeepsTheSizeThatEachWasGiven) {
   EXPECT_THAT(shop.requests(), SizeIs(1));
 }
 
+TEST_F(Pictures, TwoAddressesThatReadAlikeKeepTheirOwnPictures) {
+  const std::string logo = serve("/c/a/b.png");
+  const std::string badge =
+      shop.serve("/c/a_b.png", *engine::files().read(pictures::kBadge, engine::kLargestBody));
+  for (const std::string& url : {logo, badge}) add(url);
+  settle();
+  // Now from the cache.
+  EXPECT_EQ(add(logo)->getContentSize(), (Size{240, 190}));
+  EXPECT_EQ(add(badge)->getContentSize(), (Size{34, 34}));
+  EXPECT_THAT(shop.requests(), SizeIs(2));
+}
+
+// Longer than a download may be, the cached file holds no picture, so it is neither decoded nor shown.
+TEST_F(Pictures, ACachedFileLongerThanADownloadIsFetchedAgain) {
+  const std::string badge = *engine::files().read(pictures::kBadge, engine::kLargestBody);
+  const std::pair<std::uintmax_t, bool> cases[] = {
+      {engine::kLargestBody, true}, {engine::kLargestBody + 1, false}, {kVastFile, false}};
+  for (const auto& [length, isShown] : cases) {
+    const std::string path = "/logo-" + std::to_string(length) + ".png";
+    const std::string url = serve(path);
+    saveLongFile(XHttp::pictureCacheFile(url), badge, length);
+    XDrawNode* node = add(url);
+    settle();
+    EXPECT_EQ(node->getContentSize(), isShown ? (Size{34, 34}) : (Size{240, 190})) << length;
+    EXPECT_EQ(shop.requests(path).size(), isShown ? 0u : 1u) << length;
+  }
+}
+
 TEST_F(Pictures, AChangedPictureKeepsItsPlaceAndIgnoresTheOneBefore) {
-  XDrawNode* node = add(shop.serve("/first.png", *engine::files().read(pictures::kBadge)));
+  XDrawNode* node =
+      add(shop.serve("/first.png", *engine::files().read(pictures::kBadge, engine::kLargestBody)));
   node->setImgSize({120, 95});
   node->changImg(serve("/second.png"));
   settle();

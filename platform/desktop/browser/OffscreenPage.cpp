@@ -12,6 +12,7 @@
 #include "platform/desktop/browser/DocumentStore.h"
 #include "platform/desktop/browser/PageInput.h"
 #include "platform/desktop/browser/PageScripts.h"
+#include "platform/engine/Http.h"
 
 namespace desktop {
 namespace {
@@ -72,9 +73,11 @@ void OffscreenPage::loadHtml(const std::string& html, const std::string& baseUrl
   load(documents_.add(QByteArray::fromStdString(html), QUrl{QString::fromStdString(baseUrl)}));
 }
 
+// A longer file than a page that could be downloaded is shown as a missing one is: not at all.
 void OffscreenPage::loadFile(const std::string& path) {
   QFile file{QString::fromStdString(path)};
-  if (!path.empty() && file.open(QFile::ReadOnly)) load(documents_.add(file.readAll(), {}));
+  if (path.empty() || !file.open(QFile::ReadOnly) || file.size() > qint64{engine::kLargestBody}) return;
+  load(documents_.add(file.readAll(), {}));
 }
 
 // The load starts from the event loop, so that of several in a row only the last is made.
