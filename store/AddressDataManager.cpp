@@ -14,12 +14,14 @@ void AddressDataManager::addAddress(const AddressInfo& address) {
   // The shop may have listed it already, and then it keeps its place.
   const auto held = std::ranges::find(addresses, address.addr_id, &AddressInfo::addr_id);
   held == addresses.end() ? void(addresses.push_back(address)) : void(*held = address);
+  ++changes;
   listChanged();
   selectAddress(address.addr_id);
 }
 
 void AddressDataManager::selectAddress(const std::string& id) {
   for (AddressInfo& address : addresses) address.isDefault = address.addr_id == id;
+  ++changes;
   engine::post(events::kSelectAddress);
 }
 
@@ -31,6 +33,7 @@ void AddressDataManager::editAddress(const AddressInfo& edited) {
       address.isDefault = false;
     }
   }
+  ++changes;
   listChanged();
 }
 
@@ -39,6 +42,7 @@ void AddressDataManager::removeAddress(const std::string& id) {
   const bool wasSelected = selected && selected->addr_id == id;
   // The id is copied, because the caller's may belong to an address that goes.
   std::erase_if(addresses, [id](const AddressInfo& address) { return address.addr_id == id; });
+  ++changes;
   listChanged();
   if (wasSelected) engine::post(events::kSelectAddress);
 }

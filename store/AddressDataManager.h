@@ -29,6 +29,10 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   void setAddressList(const std::vector<AddressInfo>& list);
   void clear() { setAddressList({}); }
 
+  // Counts the changes made here, not those of a whole new list. A list that the shop sent before one of
+  // them may lack it.
+  int changeCount() const { return changes; }
+
   // A change sent to the shop and not yet answered. Meanwhile no order goes out, for the address that it
   // would go to may be about to change or go.
   void beginChange() { ++changesUnderWay; }
@@ -42,5 +46,6 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   void listChanged() const;
 
   std::vector<AddressInfo> addresses;
+  int changes = 0;
   int changesUnderWay = 0;
 };

@@ -55,14 +55,15 @@ void CheckoutPage::showTotal(const std::string& text) {
 }
 
 void CheckoutPage::menuPassClickCallback(XMenuNode*, XTouchType type) {
-  // The loading overlay comes a frame too late to stop a second tap, and a checkout may have been left.
-  if (type != XTouchType::Tap || ordersUnderWay() > 0 || !requireLogin()) return;
-  // The address that the order would go to may be about to change or go: the checkout shows the shop's
-  // answer first, and the customer taps again.
-  if (AddressDataManager::getIntanse()->isChanging()) {
+  if (type != XTouchType::Tap) return;
+  // An order under way must not be sent twice, and the address that one would go to may be about to change
+  // or go: the checkout waits for the answer and shows it, and the customer taps again. The loading overlay
+  // comes a frame too late to stop a second tap, and a checkout may have been left.
+  if (ordersUnderWay() > 0 || AddressDataManager::getIntanse()->isChanging()) {
     lasting::waitForRequests();
     return;
   }
+  if (!requireLogin()) return;
   if (!AddressDataManager::getIntanse()->selectedAddress()) return XToast::show("亲，您还没有收货地址哦");
   if (!hasPayType()) return XToast::show("亲，请选择付款方式");
   sendOrder();

@@ -5,6 +5,7 @@
 #include "app/Events.h"
 #include "app/Navigation.h"
 #include "app/Pictures.h"
+#include "net/LastingReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "pages/shop/AddAddressLayer.h"
@@ -57,7 +58,17 @@ void SelectAddressLayer::XOnEnter() {
   fetchAddresses();
 }
 
-void SelectAddressLayer::fetchAddresses() { addMsgCallBackListener(XHttp::getInstance()->getMyAddress()); }
+// Fetches come one after another as forms close, and their replies in any order. Only the latest list is
+// the shop's, and only while no address has changed here since it was asked for.
+void SelectAddressLayer::fetchAddresses() {
+  const auto fresh = [chooser = engine::Weak<SelectAddressLayer>(this), fetch = ++fetches,
+                      changes = store().changeCount()](const rapidjson::Value& data) {
+    if (!chooser || chooser->hasLeftScene() || fetch != chooser->fetches || changes != store().changeCount())
+      return;
+    chooser->replaceData(data, XReadJson::getIntanse(), "");
+  };
+  lasting::send([](XHttp& http) { http.getMyAddress(); }, lasting::forSender(fresh));
+}
 
 void SelectAddressLayer::replaceData(const rapidjson::Value& data, XReadJson*, const std::string&) {
   const std::vector<AddressInfo> addresses = readAddresses(data);

@@ -29,5 +29,6 @@ class SelectAddressLayer : public XBarActivity {
   void showCards();
 
   std::vector<XMenuNode*> menuNodes;
+  int fetches = 0;
   XLayer* listLayer = nullptr;
 };

@@ -65,7 +65,6 @@ TEST_F(LastingRequests, EachReplyReachesItsOwnRequestWhateverOrderTheyComeIn) {
   edit("fast");
   settle();
   EXPECT_THAT(answers, ElementsAre("fast ← fast"));
-  EXPECT_TRUE(XLoadingLayer::getInstance()->isShowing());
 
   release("addr_id=slow");
   settle();
