@@ -96,6 +96,24 @@ TEST_F(Addresses, TheShopsDefaultIsSelectedAndElseTheLast) {
   }
 }
 
+TEST_F(Addresses, AListThatTheShopMadeBeforeAnEditDoesNotUndoIt) {
+  openChooser();
+  tap("编辑", cardOf(parents.consignee));
+  fill(kContact, "林建华");
+  hold("addr_id=" + parents.addr_id);
+  tap("保存");
+  // The list that the chooser asks for as the form closes was made before the edit, and comes after it.
+  hold("a=my_address");
+  shop.replaceNext("my_address", R"({"state":true,"data":{"address":[)" + entry(parents.addr_id, "0") + "," +
+                                     entry(home.addr_id, "1") + "]}}");
+  back();
+  release("addr_id=" + parents.addr_id);
+  release("a=my_address");
+  EXPECT_TRUE(shows("林建华"));
+  EXPECT_FALSE(shows("客" + parents.addr_id));
+  ASSERT_EQ(addresses().getAddressList().size(), 2u);
+}
+
 TEST_F(Addresses, CardsMaskPhonesOfAnyLength) {
   openChooserWith("[" + entry("1", "0", "13812345678") + "," + entry("2", "0", "5551234") + "," +
                   entry("3", "0", "110") + "," + entry("4", "0", "12") + "," +
