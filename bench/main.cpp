@@ -22,10 +22,12 @@ void printHelp() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  // The median of several short runs stands a busy machine better than one long run. Later options win.
-  char repetitions[] = "--benchmark_repetitions=5";
+  // The median of several short runs stands a busy machine better than one long run. Taken in turns, the
+  // runs of two measures that are compared share the machine's slow and fast spells. Later options win.
+  char repetitions[] = "--benchmark_repetitions=9";
+  char interleaving[] = "--benchmark_enable_random_interleaving=true";
   char seconds[] = "--benchmark_min_time=0.05";
-  std::vector<char*> words{argv[0], repetitions, seconds};
+  std::vector<char*> words{argv[0], repetitions, interleaving, seconds};
   words.insert(words.end(), argv + 1, argv + argc);
   int count = static_cast<int>(words.size());
   benchmark::Initialize(&count, words.data(), printHelp);
