@@ -539,6 +539,11 @@ TEST_F(Addresses, TheManagementPageListsTheStoreInBothLooks) {
   shot("address-manage");
   EXPECT_TRUE(shows("管理") && shows("添加地址：") && shows(parents.address));
   EXPECT_FALSE(shows("删除"));
+  // It follows the store while it is shown.
+  addresses().editAddress(
+      {parents.addr_id, "杭州市西湖区翠竹路8号", parents.consignee, parents.phone_mob, "", false});
+  EXPECT_TRUE(shows("杭州市西湖区翠竹路8号"));
+  EXPECT_FALSE(shows(parents.address));
   back();
 
   open(AddressManagerLayer::create(false));

@@ -218,6 +218,9 @@ TEST_F(Checkout, NoCheckoutSendsTheBasketAgainWhileOrAfterItIsOrdered) {
   submit();
   release();
   ASSERT_TRUE(front<ShopSureLayer>());
+  // The checkout in front shows the basket that the order has taken.
+  EXPECT_TRUE(shows("总价 ¥0.00"));
+  EXPECT_FALSE(shows("数量："));
   submit();
   EXPECT_EQ(lastToast(), "亲，您的菜篮子还是空的");
   EXPECT_EQ(orders().size(), 1u);
