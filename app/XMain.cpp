@@ -124,7 +124,7 @@ bool XMain::updateProfile(const rapidjson::Value& data) {
 }
 
 void XMain::setUserIDInfo(const UserIDInfo& info) {
-  if (info.uid != userIdInfo.uid) AddressDataManager::getIntanse()->clear();
+  if (info.uid != userIdInfo.uid) AddressDataManager::getIntanse()->forgetCustomer();
   userIdInfo = info;
 }
 

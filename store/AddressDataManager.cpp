@@ -52,6 +52,21 @@ void AddressDataManager::setAddressList(const std::vector<AddressInfo>& list) {
   listChanged();
 }
 
+int AddressDataManager::beginChange() {
+  ++changesUnderWay;
+  return customer;
+}
+
+void AddressDataManager::endChange(int changer) {
+  if (changer == customer) --changesUnderWay;
+}
+
+void AddressDataManager::forgetCustomer() {
+  ++customer;
+  changesUnderWay = 0;
+  clear();
+}
+
 void AddressDataManager::listChanged() const { engine::post(events::kAddressListChange); }
 
 void AddressDataManager::replaceData(const rapidjson::Value& data, XReadJson*, const std::string&) {

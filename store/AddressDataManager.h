@@ -34,10 +34,12 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   int changeCount() const { return changes; }
 
   // A change sent to the shop and not yet answered. Meanwhile no order goes out, for the address that it
-  // would go to may be about to change or go.
-  void beginChange() { ++changesUnderWay; }
-  void endChange() { --changesUnderWay; }
+  // would go to may be about to change or go. endChange takes what beginChange gave.
+  int beginChange();
+  void endChange(int customer);
   bool isChanging() const { return changesUnderWay > 0; }
+  // Another customer has signed in: the list goes, and the changes under way are no longer this list's.
+  void forgetCustomer();
 
   using XHttpMsgDelegate::replaceData;
   void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;
@@ -48,4 +50,6 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   std::vector<AddressInfo> addresses;
   int changes = 0;
   int changesUnderWay = 0;
+  // Counts the customers whose lists this store has held.
+  int customer = 0;
 };

@@ -35,9 +35,9 @@ void handleReply(const std::string& text, const std::function<void(const rapidjs
 }
 
 void sendChange(const lasting::Request& request, lasting::Completion completion) {
-  AddressDataManager::getIntanse()->beginChange();
-  lasting::send(request, [completion = std::move(completion)](const lasting::Reply& reply) {
-    AddressDataManager::getIntanse()->endChange();
+  const int customer = AddressDataManager::getIntanse()->beginChange();
+  lasting::send(request, [completion = std::move(completion), customer](const lasting::Reply& reply) {
+    AddressDataManager::getIntanse()->endChange(customer);
     completion(reply);
   });
 }

@@ -469,6 +469,24 @@ TEST_F(Addresses, AnAddressAnsweredAfterItsCustomerLeftIsNotTheNextCustomers) {
                   {"truename", theirs.consignee}, {"tel", theirs.phone_mob}, {"address", theirs.address}}));
 }
 
+TEST_F(Addresses, AChangeThatTheCustomerBeforeLeftUnderWayHoldsUpNoOrderOfTheNext) {
+  const AddressInfo theirs{"", "张江路9号", "王小二", "13600000000", "", true};
+  openChooserFromCheckout();
+  addOfficeAnsweredLater();
+  for (int page = 0; page < 3; ++page) back();
+  changeCustomer();
+  openChooserFromCheckout();
+  tap(pictures::kAddAddress);
+  fillForm(theirs);
+  tap("保存");
+  back();
+  tap("支付方式");
+  tap("支付宝");
+  tap("提交订单");
+  EXPECT_EQ(orders().size(), 1u);
+  release(office.phone_mob);
+}
+
 TEST_F(Addresses, ANewAddressNeedsAContactAndAPhoneAndIsSentOnce) {
   open(AddAddressLayer::create());
   tap("保存");
