@@ -48,4 +48,12 @@ class AccountTest : public AppTest {
     writeData("login.txt",
               R"({"UserName":")" + name + R"(","Password":")" + password + R"(","AutoLogin":true})");
   }
+  // Launches with the demo customer remembered, and opens the user centre. The automatic login is answered
+  // at releaseReply("checklogin").
+  void launchAnsweringTheRememberedLoginLater() {
+    rememberLogin(demo::kCustomerPhone, demo::kCustomerPassword);
+    holdReply("checklogin");
+    launch();
+    tap(pictures::kTabUser);
+  }
 };

@@ -442,19 +442,16 @@ TEST_F(Addresses, ALateRefusalOrFailureIsToldWhicheverPageIsInFront) {
   EXPECT_THAT(addresses().getAddressList(), IsEmpty());
 }
 
-TEST_F(Addresses, AnAddressAnsweredAfterItsCustomerLeftIsNotTheNextCustomers) {
+// The next customer also orders while the first one's add is under way: it was no change of theirs.
+TEST_F(Addresses, AnAddressAnsweredAfterItsCustomerLeftIsNotTheNextCustomersNorHoldsUpTheirOrder) {
   const AddressInfo theirs{"", "张江路9号", "王小二", "13600000000", "", true};
   openChooserFromCheckout();
   addOfficeAnsweredLater();
   for (int page = 0; page < 3; ++page) back();
   changeCustomer();
-  forgetHostCalls();
-  release(office.phone_mob);
-  EXPECT_THAT(hostLines(), IsEmpty());
-  EXPECT_THAT(addresses().getAddressList(), IsEmpty());
 
   openChooserFromCheckout();
-  EXPECT_FALSE(shows(office.consignee));
+  for (const AddressInfo& other : {office, home, parents}) EXPECT_FALSE(shows(other.consignee));
   tap(pictures::kAddAddress);
   fillForm(theirs);
   tap("保存");
@@ -467,24 +464,12 @@ TEST_F(Addresses, AnAddressAnsweredAfterItsCustomerLeftIsNotTheNextCustomers) {
   EXPECT_THAT(orders()[0].fields,
               IsSupersetOf(demo::Fields{
                   {"truename", theirs.consignee}, {"tel", theirs.phone_mob}, {"address", theirs.address}}));
-}
 
-TEST_F(Addresses, AChangeThatTheCustomerBeforeLeftUnderWayHoldsUpNoOrderOfTheNext) {
-  const AddressInfo theirs{"", "张江路9号", "王小二", "13600000000", "", true};
-  openChooserFromCheckout();
-  addOfficeAnsweredLater();
-  for (int page = 0; page < 3; ++page) back();
-  changeCustomer();
-  openChooserFromCheckout();
-  tap(pictures::kAddAddress);
-  fillForm(theirs);
-  tap("保存");
-  back();
-  tap("支付方式");
-  tap("支付宝");
-  tap("提交订单");
-  EXPECT_EQ(orders().size(), 1u);
+  forgetHostCalls();
   release(office.phone_mob);
+  EXPECT_THAT(hostLines(), IsEmpty());
+  ASSERT_EQ(addresses().getAddressList().size(), 1u);
+  EXPECT_EQ(addresses().getAddressList()[0].consignee, theirs.consignee);
 }
 
 TEST_F(Addresses, ANewAddressNeedsAContactAndAPhoneAndIsSentOnce) {

@@ -235,10 +235,7 @@ TEST_F(Login, NoBalanceIsFetchedForACustomerWhoSignedOutBeforeTheirOrderWasAccep
 using LoginBeforeLaunch = BeforeLaunch<Login>;
 
 TEST_F(LoginBeforeLaunch, ALateRememberedLoginLeavesTheCustomerWhoSignedInMeanwhile) {
-  rememberLogin(demo::kCustomerPhone, demo::kCustomerPassword);
-  holdReply("checklogin");
-  launch();
-  tap(pictures::kTabUser);
+  launchAnsweringTheRememberedLoginLater();
   signOut();
   // The remembered login's answer comes while the QQ login is under way.
   hold("qq77");

@@ -126,10 +126,7 @@ TEST_F(UserCentre, TheBalancePageShowsTheHeldAmountAndTheWholeNotice) {
 using UserCentreBeforeLaunch = BeforeLaunch<AccountTest>;
 
 TEST_F(UserCentreBeforeLaunch, ARememberedLoginAnsweredAfterItOpenedShowsTheCustomer) {
-  rememberLogin(demo::kCustomerPhone, demo::kCustomerPassword);
-  holdReply("checklogin");
-  launch();
-  tap(pictures::kTabUser);
+  launchAnsweringTheRememberedLoginLater();
   EXPECT_EQ(matches(pictures::kSignInButton).size(), 1u);
   releaseReply("checklogin");
   EXPECT_THAT(matches(pictures::kSignInButton), IsEmpty());
