@@ -1,11 +1,8 @@
 #include "bench/App.h"
 
-#include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <set>
 #include <thread>
-#include <utility>
 
 #include "app/Navigation.h"
 #include "app/Pictures.h"
@@ -23,6 +20,8 @@ namespace {
 constexpr float kRestSeconds = 4;
 // A thousand downloads, on a busy machine and under the sanitizers.
 constexpr float kFillSeconds = 240;
+// In the query of a page of the product list.
+constexpr auto kPageAction = "a=cat_pros";
 
 template <class T>
 T* findShown(engine::Node* root, const std::string& what) {
@@ -34,38 +33,7 @@ T* findShown(engine::Node* root, const std::string& what) {
 
 bool isShopSilent() { return engine::director().backend().http->underWay() == 0; }
 
-void useClient(engine::HttpClient& client) {
-  engine::Backend backend = engine::director().backend();
-  backend.http = &client;
-  engine::director().setBackend(backend);
-}
-
 }  // namespace
-
-// Lies between the app and its client, so that a reply can be known to have come before the app takes it.
-class Arrivals : public engine::HttpClient {
- public:
-  explicit Arrivals(engine::HttpClient& real) : real_(real) {}
-
-  bool any() {
-    collect();
-    return !arrived_.empty();
-  }
-
-  void send(engine::HttpRequest request) override { real_.send(std::move(request)); }
-  std::vector<engine::HttpResponse> takeFinished() override {
-    collect();
-    return std::exchange(arrived_, {});
-  }
-  std::size_t underWay() const override { return real_.underWay() + arrived_.size(); }
-  engine::HttpClient& real() const { return real_; }
-
- private:
-  void collect() { std::ranges::move(real_.takeFinished(), std::back_inserter(arrived_)); }
-
-  engine::HttpClient& real_;
-  std::vector<engine::HttpResponse> arrived_;
-};
 
 void require(bool condition, const std::string& complaint) {
   if (!condition) throw driver::Failure(complaint);
@@ -76,11 +44,8 @@ App::App() : Driver({.server = shop.baseUrl(), .dataDir = dataFolder.path()}) {
   wait(kRestSeconds);
   categories_ = findShown<HomeCatsLayer>(driver::frontNode(), "the home page");
   list_ = findShown<engine::ScrollView>(categories_, "the list");
-  arrivals_ = std::make_unique<Arrivals>(*engine::director().backend().http);
-  useClient(*arrivals_);
+  replies_ = std::make_unique<driver::HeldReplies>();
 }
-
-App::~App() { useClient(arrivals_->real()); }
 
 void App::showRows(int count) {
   navigation::goHome();
@@ -122,15 +87,19 @@ void App::requireRows(int count) const {
   require(rowCount() == count && std::ssize(files) == count, "rows or their pictures are missing");
 }
 
-void App::askForNextPage() { categories_->loadNew(); }
+void App::askForNextPage() {
+  replies_->hold(kPageAction);
+  categories_->loadNew();
+}
 
 void App::awaitReply() {
   constexpr auto kPatience = std::chrono::seconds(30);
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (!arrivals_->any()) {
+  for (replies_->collect(); replies_->held() == 0; replies_->collect()) {
     require(std::chrono::steady_clock::now() < deadline, "the shop did not answer");
     std::this_thread::sleep_for(std::chrono::microseconds(50));
   }
+  replies_->release(kPageAction);
 }
 
 }  // namespace bench

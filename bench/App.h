@@ -7,12 +7,11 @@
 #include "bench/LongCatalogue.h"
 #include "platform/engine/ScrollView.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/HeldReplies.h"
 
 class HomeCatsLayer;
 
 namespace bench {
-
-class Arrivals;
 
 void require(bool condition, const std::string& complaint);
 
@@ -26,7 +25,6 @@ class App : private Surroundings, public driver::Driver {
  public:
   // Launches it, as far as the home page.
   App();
-  ~App();
 
   // The home page at rest with exactly that many rows, scrolled to their middle.
   void showRows(int count);
@@ -49,7 +47,8 @@ class App : private Surroundings, public driver::Driver {
   int rowCount() const;
 
   LongCatalogue catalogue_{shop};
-  std::unique_ptr<Arrivals> arrivals_;
+  // Keeps the reply to the page asked for from the app until awaitReply has seen it come.
+  std::unique_ptr<driver::HeldReplies> replies_;
   HomeCatsLayer* categories_ = nullptr;
   engine::ScrollView* list_ = nullptr;
 };

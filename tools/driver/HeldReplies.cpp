@@ -42,11 +42,14 @@ bool HeldReplies::release(const std::string& text) {
   return endsAHold || handsOver;
 }
 
-std::vector<engine::HttpResponse> HeldReplies::takeFinished() {
-  std::vector<engine::HttpResponse> handed = std::exchange(released_, {});
+void HeldReplies::collect() {
   for (engine::HttpResponse& response : real_.takeFinished())
-    (holds(response) ? held_ : handed).push_back(std::move(response));
-  return handed;
+    (holds(response) ? held_ : released_).push_back(std::move(response));
+}
+
+std::vector<engine::HttpResponse> HeldReplies::takeFinished() {
+  collect();
+  return std::exchange(released_, {});
 }
 
 bool HeldReplies::holds(const engine::HttpResponse& response) const {

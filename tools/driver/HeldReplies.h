@@ -27,6 +27,8 @@ class HeldReplies : public engine::HttpClient {
   bool isHolding() const { return holdsAll_ || !texts_.empty(); }
   // Arrived, and not yet handed over.
   std::size_t held() const { return held_.size(); }
+  // Takes from the client what has arrived, without handing anything over yet.
+  void collect();
 
   void send(engine::HttpRequest request) override { real_.send(std::move(request)); }
   std::vector<engine::HttpResponse> takeFinished() override;
