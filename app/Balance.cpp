@@ -8,7 +8,13 @@
 namespace balance {
 namespace {
 
-void take(const lasting::Reply& answer) {
+// A balance that comes after a later one is out of date.
+lasting::Sequence& fetches() {
+  static lasting::Sequence sequence;
+  return sequence;
+}
+
+void take(const lasting::Reply& answer, int number) {
   if (!answer.isForSender()) return;
   XMain& app = *XMain::getInstance();
   const std::string& uid = app.getUserIDInfo().uid;
@@ -16,7 +22,7 @@ void take(const lasting::Reply& answer) {
   if (!XReadJson::getJsonRootValueByJsonData(answer.text(), reply)) return;
   const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
   if (!XReadJson::getBooleanValue_json(data, "state") || !XReadJson::isHave(data, "money")) return;
-  if (XReadJson::getString_json(data, "uid") != uid) return;
+  if (XReadJson::getString_json(data, "uid") != uid || !fetches().take(number)) return;
   app.getUserInfo().money = XReadJson::getString_json(data, "money");
   engine::post(kChange);
 }
@@ -32,7 +38,8 @@ void refresh() {
   const XMain& app = *XMain::getInstance();
   if (!app.isLogin()) return;
   // Its answer goes to take() alone: no page hears it, and nobody is signed in or out by it.
-  lasting::send([&](XHttp& http) { http.UserLogin(app.getUserName(), app.getPassword()); }, take,
+  lasting::send([&](XHttp& http) { http.UserLogin(app.getUserName(), app.getPassword()); },
+                [number = fetches().next()](const lasting::Reply& answer) { take(answer, number); },
                 lasting::Loading::Hidden);
 }
 

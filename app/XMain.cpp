@@ -86,14 +86,18 @@ void XMain::quitSystem() {
 
 void XMain::sendNewPassword(const lasting::Request& request, const std::string& name,
                             const std::string& password, lasting::Completion answered) {
-  // The login file belongs to the device, so it follows the shop whoever is signed in by then.
-  const auto done = [this, name, password, answered = std::move(answered)](const lasting::Reply& reply) {
+  // The login file belongs to the device, so it follows the shop whoever is signed in by then; but not
+  // back to a password that a later change has replaced.
+  static lasting::Sequence changes;
+  const auto done = [this, name, password, answered = std::move(answered),
+                     number = changes.next()](const lasting::Reply& reply) {
     rapidjson::Document parsed;
     const bool accepted =
         XReadJson::getJsonRootValueByJsonData(reply.text(), parsed) &&
         XReadJson::getBooleanValue_json(parsed, "state") &&
         XReadJson::getBooleanValue_json(XReadJson::getSubValue_json(parsed, "data"), "state");
-    if (accepted && name == getUserName()) loginFile().setLoginInfo(name, password);
+    if (accepted && changes.take(number, name) && name == getUserName())
+      loginFile().setLoginInfo(name, password);
     answered(reply);
   };
   lasting::send(request, done);

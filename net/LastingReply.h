@@ -8,6 +8,7 @@
 #include <rapidjson/fwd.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 class XHttp;
@@ -30,6 +31,24 @@ class Reply {
 };
 
 using Completion = std::function<void(const Reply& reply)>;
+
+// Numbers the requests of one kind as they are sent. Their answers may come in another order, and one that
+// comes after the answer to a later request about the same thing is out of date: it must not undo it.
+class Sequence {
+ public:
+  int next() { return ++sent_; }
+  // Whether no later request about `about` has been answered; if so, this answer is the latest taken.
+  bool take(int number, const std::string& about = "") {
+    int& latest = taken_[about];
+    if (number < latest) return false;
+    latest = number;
+    return true;
+  }
+
+ private:
+  int sent_ = 0;
+  std::map<std::string, int, std::less<>> taken_;
+};
 // Calls exactly one builder of XHttp.
 using Request = std::function<void(XHttp& http)>;
 

@@ -10,7 +10,14 @@ const AddressInfo* AddressDataManager::selectedAddress() const {
   return selected == addresses.end() ? nullptr : &*selected;
 }
 
+namespace {
+
+constexpr auto kSelection = "";
+
+}  // namespace
+
 void AddressDataManager::addAddress(const AddressInfo& address) {
+  if (!isLatest(address.addr_id)) return;
   // The shop may have listed it already, and then it keeps its place.
   const auto held = std::ranges::find(addresses, address.addr_id, &AddressInfo::addr_id);
   held == addresses.end() ? void(addresses.push_back(address)) : void(*held = address);
@@ -20,16 +27,21 @@ void AddressDataManager::addAddress(const AddressInfo& address) {
 }
 
 void AddressDataManager::selectAddress(const std::string& id) {
+  if (!isLatest(kSelection)) return;
   for (AddressInfo& address : addresses) address.isDefault = address.addr_id == id;
   ++changes;
   engine::post(events::kSelectAddress);
 }
 
 void AddressDataManager::editAddress(const AddressInfo& edited) {
+  if (!isLatest(edited.addr_id)) return;
+  const bool selects = isLatest(kSelection);
   for (AddressInfo& address : addresses) {
     if (address.addr_id == edited.addr_id) {
+      const bool wasSelected = address.isDefault;
       address = edited;
-    } else if (edited.isDefault) {
+      if (!selects) address.isDefault = wasSelected;
+    } else if (edited.isDefault && selects) {
       address.isDefault = false;
     }
   }
@@ -38,6 +50,7 @@ void AddressDataManager::editAddress(const AddressInfo& edited) {
 }
 
 void AddressDataManager::removeAddress(const std::string& id) {
+  if (!isLatest(id)) return;
   const AddressInfo* selected = selectedAddress();
   const bool wasSelected = selected && selected->addr_id == id;
   // The id is copied, because the caller's may belong to an address that goes.
@@ -52,13 +65,20 @@ void AddressDataManager::setAddressList(const std::vector<AddressInfo>& list) {
   listChanged();
 }
 
-int AddressDataManager::beginChange() {
+AddressDataManager::Change AddressDataManager::beginChange() {
   ++changesUnderWay;
-  return customer;
+  return {customer, answers.next()};
 }
 
-void AddressDataManager::endChange(int changer) {
-  if (changer == customer) --changesUnderWay;
+void AddressDataManager::endChange(Change change, const std::function<void()>& take) {
+  if (change.customer == customer) --changesUnderWay;
+  answering = change.number;
+  take();
+  answering = 0;
+}
+
+bool AddressDataManager::isLatest(const std::string& about) {
+  return answering == 0 || answers.take(answering, about);
 }
 
 void AddressDataManager::forgetCustomer() {

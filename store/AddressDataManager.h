@@ -1,9 +1,11 @@
 // The customer's delivery addresses for this run, and which of them the next order goes to.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "net/LastingReply.h"
 #include "net/XHttpMsgDelegate.h"
 #include "store/Records.h"
 #include "store/Store.h"
@@ -34,9 +36,15 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   int changeCount() const { return changes; }
 
   // A change sent to the shop and not yet answered. Meanwhile no order goes out, for the address that it
-  // would go to may be about to change or go. endChange takes what beginChange gave.
-  int beginChange();
-  void endChange(int customer);
+  // would go to may be about to change or go.
+  struct Change {
+    int customer;
+    int number;
+  };
+  Change beginChange();
+  // Takes the shop's answer to the change: the store's operations that `take` calls then leave alone an
+  // address, or the selection, that a later change has already set.
+  void endChange(Change change, const std::function<void()>& take);
   bool isChanging() const { return changesUnderWay > 0; }
   // Another customer has signed in: the list goes, and the changes under way are no longer this list's.
   void forgetCustomer();
@@ -45,6 +53,8 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;
 
  private:
+  // Whether the answer being taken, if any, is the latest about `about`.
+  bool isLatest(const std::string& about);
   void listChanged() const;
 
   std::vector<AddressInfo> addresses;
@@ -52,4 +62,7 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   int changesUnderWay = 0;
   // Counts the customers whose lists this store has held.
   int customer = 0;
+  lasting::Sequence answers;
+  // The number of the change whose answer is being taken; 0 for none.
+  int answering = 0;
 };

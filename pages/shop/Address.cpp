@@ -35,10 +35,9 @@ void handleReply(const std::string& text, const std::function<void(const rapidjs
 }
 
 void sendChange(const lasting::Request& request, lasting::Completion completion) {
-  const int customer = AddressDataManager::getIntanse()->beginChange();
-  lasting::send(request, [completion = std::move(completion), customer](const lasting::Reply& reply) {
-    AddressDataManager::getIntanse()->endChange(customer);
-    completion(reply);
+  const AddressDataManager::Change change = AddressDataManager::getIntanse()->beginChange();
+  lasting::send(request, [completion = std::move(completion), change](const lasting::Reply& reply) {
+    AddressDataManager::getIntanse()->endChange(change, [&] { completion(reply); });
   });
 }
 

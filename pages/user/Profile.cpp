@@ -3,6 +3,7 @@
 #include "app/Pictures.h"
 #include "app/XMain.h"
 #include "net/XHttp.h"
+#include "net/XReadJson.h"
 
 namespace profile {
 namespace {
@@ -28,9 +29,13 @@ XMenuLayer* headButton(XCircleSprite* head, const XMenuListener& callback) {
 }
 
 void sendChange(const lasting::Request& request, Changed changed) {
-  lasting::send(request, lasting::forSender([changed = std::move(changed)](const rapidjson::Value& data) {
-                  changed(data, XMain::getInstance()->updateProfile(data));
-                }));
+  // A profile that comes after that of a later change is out of date, and is not held.
+  static lasting::Sequence changes;
+  const auto taken = [changed = std::move(changed), number = changes.next()](const rapidjson::Value& data) {
+    const bool holdsProfile = XReadJson::getSubValue_json(data, "userinfo").IsObject();
+    changed(data, holdsProfile && changes.take(number) && XMain::getInstance()->updateProfile(data));
+  };
+  lasting::send(request, lasting::forSender(taken));
 }
 
 void pickHeadPicture(int number, const std::function<void(const std::string&)>& callback) {

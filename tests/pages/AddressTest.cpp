@@ -96,6 +96,33 @@ TEST_F(Addresses, TheShopsDefaultIsSelectedAndElseTheLast) {
   }
 }
 
+TEST_F(Addresses, AnAnswerThatComesAfterThatOfALaterChangeDoesNotUndoIt) {
+  // Two edits of one address.
+  openChooser();
+  for (const char* phone : {"13911110001", "13911110002"}) {
+    tap("编辑", cardOf(parents.consignee));
+    fill(kPhone, phone);
+    if (phone == std::string("13911110001")) hold(phone);
+    tap("保存");
+    back();
+  }
+  release("13911110001");
+  const auto held = std::ranges::find(addresses().getAddressList(), parents.addr_id, &AddressInfo::addr_id);
+  ASSERT_NE(held, addresses().getAddressList().end());
+  EXPECT_EQ(held->phone_mob, "13911110002");
+  back();
+
+  // Two new defaults.
+  hold("remark=1&addr_id=" + parents.addr_id);
+  openChooser();
+  tap("默认地址", cardOf(parents.consignee));
+  back();
+  openChooser();
+  tap("默认地址", cardOf(home.consignee));
+  release("remark=1&addr_id=" + parents.addr_id);
+  EXPECT_EQ(selectedId(), home.addr_id);
+}
+
 TEST_F(Addresses, AListThatTheShopMadeBeforeAnEditDoesNotUndoIt) {
   openChooser();
   tap("编辑", cardOf(parents.consignee));
