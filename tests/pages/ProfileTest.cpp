@@ -247,6 +247,21 @@ TEST_F(Profile, AProfilePageOpenedWhileASaveIsUnderWayFollowsItsReplyWhereNotEdi
   EXPECT_EQ(saves().back().field("qq"), "100000002");
 }
 
+TEST_F(Profile, ASaveAnsweredAfterALaterOneDoesNotUndoIt) {
+  for (const char* digit : {"1", "2"}) {
+    tap("个人资料");
+    tap("10000000");
+    type(digit);
+    if (digit == std::string("1")) hold("qq=100000001");
+    tap("保存");
+    back();
+  }
+  release("qq=100000001");
+  EXPECT_EQ(app().getUserInfo().qq, "100000002");
+  tap("个人资料");
+  EXPECT_TRUE(shows("100000002"));
+}
+
 TEST_F(Profile, AHeadPictureUploadedLateShowsOnTheUserCentreBeneath) {
   const std::string first = headName();
   tap("个人资料");
