@@ -2,6 +2,7 @@
 
 #include "app/XMain.h"
 #include "net/LastingReply.h"
+#include "net/ShopReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 
@@ -18,9 +19,8 @@ void take(const lasting::Reply& answer, int number) {
   if (!answer.isForSender()) return;
   XMain& app = *XMain::getInstance();
   const std::string& uid = app.getUserIDInfo().uid;
-  rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(answer.text(), reply)) return;
-  const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
+  const ShopReply reply(answer.text());
+  const rapidjson::Value& data = reply.data();
   if (!XReadJson::getBooleanValue_json(data, "state") || !XReadJson::isHave(data, "money")) return;
   if (XReadJson::getString_json(data, "uid") != uid || !fetches().take(number)) return;
   app.getUserInfo().money = XReadJson::getString_json(data, "money");
@@ -38,7 +38,7 @@ void refresh() {
   const XMain& app = *XMain::getInstance();
   if (!app.isLogin()) return;
   // Its answer goes to take() alone: no page hears it, and nobody is signed in or out by it.
-  lasting::send([&](XHttp& http) { http.UserLogin(app.getUserName(), app.getPassword()); },
+  lasting::send([&](XHttp& http) { return http.UserLogin(app.getUserName(), app.getPassword()); },
                 [number = fetches().next()](const lasting::Reply& answer) { take(answer, number); },
                 lasting::Loading::Hidden);
 }

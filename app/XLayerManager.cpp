@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/XLayer.h"
-#include "app/XLoadingLayer.h"
 #include "app/XMain.h"
+#include "net/Waiting.h"
 #include "widgets/XToast.h"
 
 namespace {
@@ -61,7 +61,7 @@ void XLayerManager::loadLayer(XLayer* layer) {
 }
 
 void XLayerManager::popLayer() {
-  XLoadingLayer::getInstance()->show(false);
+  waiting::leaveAll();
   if (exitArmed) {
     XMain::getInstance()->closeApp();
     engine::director().end();

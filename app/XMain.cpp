@@ -7,6 +7,7 @@
 #include "app/SearchFileDir.h"
 #include "bridge/ShareSDKSet.h"
 #include "bridge/SystemJNI.h"
+#include "net/ShopReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "platform/engine/Director.h"
@@ -43,7 +44,7 @@ void XMain::UserLogin() {
     const auto answered = [this, changes = loginChanges](const lasting::Reply& reply) {
       if (changes == loginChanges) getInfos(reply.text(), "");
     };
-    lasting::send([this](XHttp& http) { http.UserLogin(getUserName(), getPassword()); }, answered,
+    lasting::send([this](XHttp& http) { return http.UserLogin(getUserName(), getPassword()); }, answered,
                   lasting::Loading::Hidden);
   });
 }
@@ -58,13 +59,10 @@ void XMain::setLoginFlag(bool signedIn) {
 
 bool XMain::login(const std::string& text) {
   quitSystem();
-  rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) {
-    XToast::show("网络错误");
-    return false;
-  }
-  const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
-  if (!XReadJson::isHave(reply, "data") || !XReadJson::isHave(data, "state")) return false;
+  const ShopReply reply(text);
+  if (!reply.checkJson()) return false;
+  const rapidjson::Value& data = reply.data();
+  if (!XReadJson::isHave(data, "state")) return false;
   if (!XReadJson::getBooleanValue_json(data, "state")) {
     XToast::show(XReadJson::getString_json(data, "message"));
     return false;
@@ -91,12 +89,7 @@ void XMain::sendNewPassword(const lasting::Request& request, const std::string& 
   static lasting::Sequence changes;
   const auto done = [this, name, password, answered = std::move(answered),
                      number = changes.next()](const lasting::Reply& reply) {
-    rapidjson::Document parsed;
-    const bool accepted =
-        XReadJson::getJsonRootValueByJsonData(reply.text(), parsed) &&
-        XReadJson::getBooleanValue_json(parsed, "state") &&
-        XReadJson::getBooleanValue_json(XReadJson::getSubValue_json(parsed, "data"), "state");
-    if (accepted && changes.take(number, name) && name == getUserName())
+    if (ShopReply(reply.text()).isDone() && changes.take(number, name) && name == getUserName())
       loginFile().setLoginInfo(name, password);
     answered(reply);
   };

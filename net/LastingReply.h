@@ -1,8 +1,8 @@
 // A request whose reply changes what the customer owns (an order, an address, the profile or head picture,
 // a password, the balance) belongs to no page, for the back key may close its page first. It is sent here
-// with a completion of its own, which the transport calls once with that request's reply and no other,
-// whichever page is in front by then. The request remembers the customer who sent it, so that a reply that
-// comes after they signed out changes and shows nothing of theirs on this device.
+// with a completion of its own, which is called once with that request's reply and no other, whichever
+// page is in front by then. The request remembers the customer who sent it, so that a reply that comes
+// after they signed out changes and shows nothing of theirs on this device.
 #pragma once
 
 #include <rapidjson/fwd.h>
@@ -49,12 +49,13 @@ class Sequence {
   int sent_ = 0;
   std::map<std::string, int, std::less<>> taken_;
 };
-// Calls exactly one builder of XHttp.
-using Request = std::function<void(XHttp& http)>;
+// Sends one request through a builder of XHttp and returns the name that the builder returned. A request
+// that sends nothing returns an empty name; its completion is then told of a failed transfer.
+using Request = std::function<std::string(XHttp& http)>;
 
 enum class Loading { Shown, Hidden };
 
-// The loading overlay shows from the next frame until no request sent with Loading::Shown is under way.
+// The customer waits for a request sent with Loading::Shown as for a page's own.
 void send(const Request& request, Completion completion, Loading loading = Loading::Shown);
 
 // For the common case, as a page takes a reply: one for a customer who has since signed out is dropped, one
@@ -62,10 +63,11 @@ void send(const Request& request, Completion completion, Loading loading = Loadi
 using Accepted = std::function<void(const rapidjson::Value& data)>;
 Completion forSender(Accepted accepted);
 
-// Whether a request sent with Loading::Shown is under way. The overlay comes a frame too late to stop a
-// second tap, and the back key hides it.
+// Whether a request sent with Loading::Shown is under way, the customer waiting for it or not. The overlay
+// comes a frame too late to stop a second tap, and the back key hides it.
 bool isUnderWay();
-// Shows the loading overlay again, for as long as such a request is under way; false when none is.
+// For a tap whose request must wait for those under way: the customer waits for them again, with the
+// overlay, and taps once more when it has gone. False when none is under way, and the tap may go on.
 bool waitForRequests();
 
 }  // namespace lasting

@@ -1,4 +1,4 @@
-// Listens for the replies to one request URL, and remembers which.
+// Listens for the reply to one request, and remembers which.
 #pragma once
 
 #include <functional>

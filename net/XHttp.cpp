@@ -35,10 +35,11 @@ std::string andFields(Fields fields) {
 
 std::string form(Fields fields) { return andFields(fields).substr(1); }
 
-std::string send(HttpRequest request) {
-  std::string url = request.url;
-  if (engine::HttpClient* client = engine::director().backend().http) client->send(std::move(request));
-  return url;
+// Without a client, the transfer fails as a broken one does: its callback still runs once, in a later frame.
+void send(HttpRequest request) {
+  if (engine::HttpClient* client = engine::director().backend().http) return client->send(std::move(request));
+  engine::director().scheduler().runOnMainThread(
+      [request = std::move(request)] { request.callback(engine::HttpResponse{.request = request}); });
 }
 
 const std::string& uid() { return XMain::getInstance()->getUserIDInfo().uid; }
@@ -120,22 +121,19 @@ std::string XHttp::getUrl(const std::string& url, const std::string& tag) {
   return sendReply({.url = url, .tag = tag});
 }
 
-void XHttp::ownNextRequest(std::function<void(const engine::HttpResponse&)> callback) {
-  nextOwner = std::move(callback);
+std::string XHttp::Change_Msg(const std::string& query, const std::string& tag) {
+  return sendReply({.url = settings::shopUrl() + query, .tag = tag, .repeats = HttpRequest::Repeats::Never});
 }
 
 std::string XHttp::sendReply(HttpRequest request) {
-  if (nextOwner) {
-    request.callback = std::exchange(nextOwner, {});
-    request.repeats = HttpRequest::Repeats::Never;
-  } else {
-    request.callback = getInfos;
-  }
-  return send(std::move(request));
+  std::string name = request.url + '#' + std::to_string(++requestsSent);
+  request.callback = [name](const engine::HttpResponse& response) { getInfos(name, response); };
+  send(std::move(request));
+  return name;
 }
 
-void XHttp::getInfos(const engine::HttpResponse& response) {
-  engine::post(replyEvent(response.request.url), &response);
+void XHttp::getInfos(const std::string& request, const engine::HttpResponse& response) {
+  engine::post(replyEvent(request), &response);
 }
 
 // The catalogue and information.
@@ -225,12 +223,12 @@ std::string XHttp::getMyOrder(const std::string& handled, const std::string& tag
 }
 
 std::string XHttp::removeOrder(const std::string& id, const std::string& tag) {
-  return Get_Msg("m=Users&a=deleteOrder" + andFields({{"id", id}, {"wecha_id", uid()}}), tag);
+  return Change_Msg("m=Users&a=deleteOrder" + andFields({{"id", id}, {"wecha_id", uid()}}), tag);
 }
 
 std::string XHttp::removeOrder(int id) {
-  return Get_Msg("&m=Users&a=deleteOrder" + andFields({{"id", std::to_string(id)}, {"wecha_id", wechaId()}}),
-                 "");
+  return Change_Msg(
+      "&m=Users&a=deleteOrder" + andFields({{"id", std::to_string(id)}, {"wecha_id", wechaId()}}), "");
 }
 
 std::string XHttp::removePayOrder(const std::string& id, const std::string& pids, const std::string& beizhu,
@@ -250,7 +248,7 @@ std::string XHttp::addPingLun(const std::string& pid, const std::string& content
 
 std::string XHttp::changeOrderType(const std::string& id, const std::string& /*second*/,
                                    const std::string& tag) {
-  return Get_Msg("m=Users&a=suer_cart" + andFields({{"uid", uid()}, {"id", id}, {"handled", "3"}}), tag);
+  return Change_Msg("m=Users&a=suer_cart" + andFields({{"uid", uid()}, {"id", id}, {"handled", "3"}}), tag);
 }
 
 // Login and registration.
@@ -332,7 +330,7 @@ std::string XHttp::changeAddress(const std::string& addr_id, const std::string& 
 }
 
 std::string XHttp::delAddress(const std::string& id) {
-  return Get_Msg("m=Users&a=del_address" + andFields({{"uid", uid()}, {"id", id}}), "");
+  return Change_Msg("m=Users&a=del_address" + andFields({{"uid", uid()}, {"id", id}}), "");
 }
 
 // Favourites.
@@ -342,7 +340,8 @@ std::string XHttp::getMyCollect(const std::string& tag) {
 }
 
 std::string XHttp::addCollect(const std::string& id, const std::string& tag) {
-  return Get_Msg("m=Users&a=collection" + andFields({{"uid", uid()}, {"id", id}, {"type", "article"}}), tag);
+  return Change_Msg("m=Users&a=collection" + andFields({{"uid", uid()}, {"id", id}, {"type", "article"}}),
+                    tag);
 }
 
 std::string XHttp::removeCollect(const std::vector<std::string>& ids, const std::string& tag) {

@@ -1,6 +1,7 @@
-// The client of the shop server. Each builder sends its request at once and returns the URL under which
-// the reply will be announced, for XHttpMsgDelegate::addMsgCallBackListener. Builders take plain values
-// and encode them themselves.
+// The client of the shop server. Each builder sends its request at once and returns the request's name:
+// its URL and a number that no other request of this run has. The reply to that request, and no other, is
+// announced under that name, for XHttpMsgDelegate::addMsgCallBackListener or lasting::send. Builders take
+// plain values and encode them themselves.
 #pragma once
 
 #include <functional>
@@ -22,8 +23,8 @@ class XHttp {
  public:
   static XHttp* getInstance();
 
-  // An event only views its URL, and what it carries is valid only during the call.
-  static engine::Event<const engine::HttpResponse*> replyEvent(std::string_view url) { return {url}; }
+  // An event only views its name, and what it carries is valid only during the call.
+  static engine::Event<const engine::HttpResponse*> replyEvent(std::string_view request) { return {request}; }
   static engine::Event<const std::string*> pictureEvent(std::string_view url) { return {url}; }
 
   // Transport. The query follows the shop's base URL; it and the body are sent as they are.
@@ -31,11 +32,8 @@ class XHttp {
   std::string Post_Msg(const std::string& query, const std::string& body, const std::string& tag);
   // Asks another server, by an absolute URL; the reply is routed like the shop's.
   std::string getUrl(const std::string& url, const std::string& tag);
-  static void getInfos(const engine::HttpResponse& response);
-  // The next request that a builder sends calls `callback` with its own reply, instead of announcing it by
-  // its URL, and is never sent twice. For lasting::send.
-  void ownNextRequest(std::function<void(const engine::HttpResponse&)> callback);
-  bool hasOwnedRequest() const { return static_cast<bool>(nextOwner); }
+  // Announces the reply to the request of that name.
+  static void getInfos(const std::string& request, const engine::HttpResponse& response);
   static std::string readXML(const std::string& text) { return text; }
   static std::string getUserCom() { return ""; }
   static const std::string& getImageUrlByUrl(const std::string& url) { return url; }
@@ -121,8 +119,10 @@ class XHttp {
 
   static inline XHttp* m_sHttp = nullptr;
 
+  // A read that changes what the shop holds, and so is never sent twice.
+  std::string Change_Msg(const std::string& query, const std::string& tag);
   std::string sendReply(engine::HttpRequest request);
 
   std::vector<std::string> pendingImages;
-  std::function<void(const engine::HttpResponse&)> nextOwner;
+  int requestsSent = 0;
 };

@@ -1,5 +1,6 @@
-// The receiver of shop replies. A page inherits it publicly, registers the URL that an XHttp builder
-// returned, and overrides the calls it needs. A page that has left the scene gets no further call.
+// The receiver of shop replies. A page inherits it publicly, registers each request that an XHttp builder
+// sent for it, and overrides the calls it needs. It hears the replies to its own requests and no other,
+// and none once it has left the scene.
 #pragma once
 
 #include <rapidjson/fwd.h>
@@ -30,22 +31,21 @@ class XHttpMsgDelegate {
   virtual void replaceData(const rapidjson::Value& /*data*/, XReadJson* /*reader*/,
                            const std::string& /*tag*/) {}
 
-  // Waits for one reply to `url`. The loading overlay shows from the next frame until no reply is awaited.
-  void addMsgCallBackListener(const std::string& url, bool clearOthers = false, bool showLoading = true);
+  // Waits for the reply to `request`, the name that a builder returned. With `clearOthers`, the replies
+  // to this receiver's earlier requests no longer reach it. The customer waits with it unless
+  // `showLoading` is false.
+  void addMsgCallBackListener(const std::string& request, bool clearOthers = false, bool showLoading = true);
   bool isWaiting() const { return !listeners.empty(); }
-  // Gives up the newest wait for `url`; null when there is none.
-  std::unique_ptr<XEventListenerCustom> erase(const std::string& url);
+  // Gives up the wait for `request`; null when there is none.
+  std::unique_ptr<XEventListenerCustom> erase(const std::string& request);
   void getData(const engine::HttpResponse* response);
   // Shows the loading overlay at once.
-  void addPreMessage() { showOverlay(true); }
+  static void addPreMessage();
 
  private:
-  void onReplyEvent(const std::string& url, const engine::HttpResponse* response);
-  void NextFrame() { showOverlay(isWaiting()); }
-  void showOverlay(bool shown);
+  void clear();
 
   std::vector<std::unique_ptr<XEventListenerCustom>> listeners;
   // Shared, so that it can still be read after a call that has destroyed the delegate.
   std::shared_ptr<bool> destroying;
-  bool showsOverlay = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "app/XMain.h"
+#include "net/ShopReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "net/XWriteJson.h"
@@ -28,8 +29,10 @@ void SelectPlaceManager::build() {
 }
 
 void SelectPlaceManager::getInfos(const std::string& text, const std::string&) {
-  rapidjson::Document root;
-  if (!XReadJson::getJsonRootValueByJsonData(text, root) || !root.IsObject()) return XToast::show("网络错误");
+  const ShopReply reply(text);
+  if (!reply.checkJson()) return;
+  const rapidjson::Value& root = reply.envelope();
+  if (!root.IsObject()) return XToast::show("网络错误");
 
   XLayer* content = ui::box({width(), 0});
   ui::BottomUpStack stack{*content};

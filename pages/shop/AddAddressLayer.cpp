@@ -41,7 +41,7 @@ void AddAddressLayer::menuSaveClickCallback(XMenuNode* button, XTouchType type) 
     if (form) navigation::close(form.get());
   };
   address::sendChange(
-      [&](XHttp& http) { http.addAddress(entered.address, entered.consignee, entered.phone_mob, ""); },
+      [&](XHttp& http) { return http.addAddress(entered.address, entered.consignee, entered.phone_mob, ""); },
       [button = engine::Weak<XMenuNode>(button),
        told = address::formReply(saved)](const lasting::Reply& reply) {
         if (button) button->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "pages/shop/Address.h"
 
 #include "app/XMain.h"
+#include "net/ShopReply.h"
 #include "net/XReadJson.h"
 #include "store/AddressDataManager.h"
 #include "widgets/Layout.h"
@@ -21,10 +22,9 @@ XLayer* row(const std::array<std::string, 3>& lines, float fontSize, float right
 }
 
 void handleReply(const std::string& text, const std::function<void(const rapidjson::Value& data)>& accepted) {
-  rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) return XToast::show("网络错误");
-  if (!XReadJson::isHave(reply, "data")) return;
-  const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
+  const ShopReply reply(text);
+  if (!reply.checkJson()) return;
+  const rapidjson::Value& data = reply.data();
   if (XReadJson::isHave(data, "login_state") && XReadJson::getInt_json(data, "login_state") != 1) {
     XToast::show("您的帐号已在其他地方登录，请重新登录");
     return XMain::getInstance()->quitSystem();

@@ -97,7 +97,8 @@ void AddressInfoLayer::followSelection() {
 void AddressInfoLayer::menuSelectOrderClickCallback(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
   const auto request = [this](XHttp& http) {
-    http.changeAddress(info.addr_id, info.consignee, info.phone_mob, info.address, "1", kMakeDefaultTag);
+    return http.changeAddress(info.addr_id, info.consignee, info.phone_mob, info.address, "1",
+                              kMakeDefaultTag);
   };
   address::sendChange(request, lasting::forSender([id = info.addr_id](const rapidjson::Value& data) {
                         if (isAccepted(data)) AddressDataManager::getIntanse()->selectAddress(id);
@@ -116,5 +117,6 @@ void AddressInfoLayer::menuDelAddressClickCallback(XMenuNode*, XTouchType type) 
     // A chooser that a form covers fetches the list itself when the form closes.
     if (card && card->isShown()) navigation::replace(engine::make<SelectAddressLayer>());
   };
-  address::sendChange([this](XHttp& http) { http.delAddress(info.addr_id); }, lasting::forSender(deleted));
+  address::sendChange([this](XHttp& http) { return http.delAddress(info.addr_id); },
+                      lasting::forSender(deleted));
 }

@@ -126,8 +126,8 @@ void CalcelOrderLayer::menuSelectCallBack(XMenuNode*, XTouchType touch) {
   const bool cancels = type == Type::CancelUnpaid;
   sendChange(engine::Weak<CalcelOrderLayer>(this), orderId, cancels ? kCancelReasonTag : order::kChangeTag,
              [&](XHttp& http) {
-               cancels ? void(http.addPingLun(orderId, reason, kCancelReasonTag))
-                       : void(http.removePayOrder(orderId, productIds, reason, order::kChangeTag));
+               return cancels ? http.addPingLun(orderId, reason, kCancelReasonTag)
+                              : http.removePayOrder(orderId, productIds, reason, order::kChangeTag);
              });
 }
 
@@ -148,7 +148,7 @@ void CalcelOrderLayer::takeAnswer(const engine::Weak<CalcelOrderLayer>& form, co
     XToast::show("删除订单失败");
   } else {
     sendChange(form, orderId, order::kChangeTag,
-               [&](XHttp& http) { http.removeOrder(orderId, order::kChangeTag); });
+               [&](XHttp& http) { return http.removeOrder(orderId, order::kChangeTag); });
   }
 }
 

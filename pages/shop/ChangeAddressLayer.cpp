@@ -56,8 +56,8 @@ void ChangeAddressLayer::menuSaveClickCallback(XMenuNode*, XTouchType type) {
   edited.isDefault = setDefault;
   address::sendChange(
       [&](XHttp& http) {
-        http.changeAddress(edited.addr_id, edited.consignee, edited.phone_mob, edited.address,
-                           setDefault ? "1" : "0", "");
+        return http.changeAddress(edited.addr_id, edited.consignee, edited.phone_mob, edited.address,
+                                  setDefault ? "1" : "0", "");
       },
       address::formReply([edited](const auto&) { AddressDataManager::getIntanse()->editAddress(edited); }));
 }

@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "app/XMain.h"
+#include "net/ShopReply.h"
 #include "net/XReadJson.h"
 #include "pages/user/LoginLayer.h"
 #include "pages/user/UserMainLayer.h"
@@ -82,15 +83,10 @@ void CheckoutPage::placeOrder(const lasting::Request& request, OrderAccepted acc
 }
 
 bool CheckoutPage::takeReply(const lasting::Reply& reply, const OrderAccepted& accepted) {
-  rapidjson::Document parsed;
-  if (!XReadJson::getJsonRootValueByJsonData(reply.text(), parsed)) {
-    if (reply.isForSender()) XToast::show("网络错误");
-    return false;
-  }
-  const rapidjson::Value& data = XReadJson::getSubValue_json(parsed, "data");
-  if (!XReadJson::getBooleanValue_json(parsed, "state") || !XReadJson::isHave(parsed, "data") ||
-      !XReadJson::getBooleanValue_json(data, "state"))
-    return false;
+  const ShopReply parsed(reply.text());
+  if (reply.isForSender() && !parsed.checkJson()) return false;
+  const rapidjson::Value& data = parsed.data();
+  if (!parsed.isDone()) return false;
   if (reply.isForSender()) XToast::show(XReadJson::getString_json(data, "message"));
   return accepted(data, reply.isForSender());
 }

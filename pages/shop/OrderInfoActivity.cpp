@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "net/LastingReply.h"
+#include "net/ShopReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "pages/shop/OrderActions.h"
@@ -67,7 +68,7 @@ void OrderInfoActivity::menuDeleteClickCallback(XMenuNode* button, XTouchType ty
 void OrderInfoActivity::selectDel(bool confirmed) {
   if (confirmed) {
     lasting::send(
-        [this](XHttp& http) { http.removeOrder(orderInfo.id, ""); },
+        [this](XHttp& http) { return http.removeOrder(orderInfo.id, ""); },
         [page = engine::Weak<OrderInfoActivity>(this), info = orderInfo](const lasting::Reply& reply) {
           if (!reply.isForSender()) return;
           page ? page->getInfos(reply.text(), "") : void(takeDeletion(reply.text(), info));
@@ -77,13 +78,8 @@ void OrderInfoActivity::selectDel(bool confirmed) {
 }
 
 bool OrderInfoActivity::takeDeletion(const std::string& text, const OrderListInfo& info) {
-  rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) {
-    XToast::show("网络错误");
-    return false;
-  }
-  return XReadJson::isHave(reply, "data") &&
-         order::acceptDeletion(XReadJson::getSubValue_json(reply, "data"), info);
+  const ShopReply reply(text);
+  return reply.checkJson() && order::acceptDeletion(reply.data(), info);
 }
 
 void OrderInfoActivity::getInfos(const std::string& text, const std::string&) {

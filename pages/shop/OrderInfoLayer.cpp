@@ -154,7 +154,7 @@ void OrderInfoLayer::menuPayClickCallback(XMenuNode*, XTouchType type) {
 
 void OrderInfoLayer::selectDel(bool confirmed) {
   if (confirmed && orderType == OrderStatus::Unpaid && !lasting::isUnderWay()) {
-    sendChange([this](XHttp& http) { http.removeOrder(orderInfo.id, ""); }, "");
+    sendChange([this](XHttp& http) { return http.removeOrder(orderInfo.id, ""); }, "");
   }
   if (dialog) dialog->removeSelfSoon();
 }
@@ -166,7 +166,7 @@ void OrderInfoLayer::openRequestPage(const std::string& productId) {
 }
 
 void OrderInfoLayer::withdrawRequest(const std::string& productId) {
-  sendChange([&](XHttp& http) { http.removeCancelOrder(orderInfo.id, productId, order::kChangeTag); },
+  sendChange([&](XHttp& http) { return http.removeCancelOrder(orderInfo.id, productId, order::kChangeTag); },
              order::kChangeTag);
 }
 

@@ -67,7 +67,7 @@ void SelectAddressLayer::fetchAddresses() {
       return;
     chooser->replaceData(data, XReadJson::getIntanse(), "");
   };
-  lasting::send([](XHttp& http) { http.getMyAddress(); }, lasting::forSender(fresh));
+  lasting::send([](XHttp& http) { return http.getMyAddress(); }, lasting::forSender(fresh));
 }
 
 void SelectAddressLayer::replaceData(const rapidjson::Value& data, XReadJson*, const std::string&) {

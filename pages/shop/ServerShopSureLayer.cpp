@@ -31,6 +31,6 @@ void ServerShopSureLayer::sendOrder() {
   const std::string goods =
       OrderDataManager::getOrderSubmit({{orderInfo.id, orderInfo.count, orderInfo.price}});
   // It leaves the basket alone and hands no payment over.
-  placeOrder([&](XHttp& http) { http.addOrder(zfwayOf(payType), "", goods); },
+  placeOrder([&](XHttp& http) { return http.addOrder(zfwayOf(payType), "", goods); },
              [](const auto&, bool) { return true; });
 }

@@ -46,7 +46,7 @@ void ShopSureLayer::sendOrder() {
   const std::string zfway = std::to_string(static_cast<int>(payType));
   // The order is paid as it was sent, whatever is tapped before its reply, and takes from the basket only
   // what it carried. Once its customer has signed out, it is theirs to pay from their order list.
-  placeOrder([&](XHttp& http) { http.addOrder(zfway, sureView->remark()); },
+  placeOrder([&](XHttp& http) { return http.addOrder(zfway, sureView->remark()); },
              [paidWith = payType, ordered = basket.getAllShopping()](const auto& data, bool forSender) {
                ShoppingDataManager::getIntanse()->takeOrdered(ordered);
                if (!forSender) return false;

@@ -3,6 +3,7 @@
 #include "app/Navigation.h"
 #include "app/Pictures.h"
 #include "app/XMain.h"
+#include "net/ShopReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "pages/user/LoginLayer.h"
@@ -22,15 +23,10 @@ XEditBox* addPasswordRow(ui::BottomUpStack& stack, const std::string& placeholde
   return box;
 }
 
-bool isAccepted(const rapidjson::Value& reply) {
-  return XReadJson::getBooleanValue_json(reply, "state") &&
-         XReadJson::getBooleanValue_json(XReadJson::getSubValue_json(reply, "data"), "state");
-}
-
 // Empty for a refusal that gives no reason.
-std::string refusalMessage(const rapidjson::Value& reply) {
-  const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
-  return XReadJson::getString_json(XReadJson::isHave(data, "message") ? data : reply, "message");
+std::string refusalMessage(const ShopReply& reply) {
+  const rapidjson::Value& data = reply.data();
+  return XReadJson::getString_json(XReadJson::isHave(data, "message") ? data : reply.envelope(), "message");
 }
 
 }  // namespace
@@ -57,17 +53,15 @@ void ChangePwdLayer::menuSelectCallBack(XMenuNode*, XTouchType type) {
     if (panel && panel->isShown()) panel->showLogin();
   };
   // The stored password is the new one before the login page that follows logs in.
-  app.sendNewPassword([&](XHttp& http) { http.changePassword(oldPwdBox->getText(), newPwdBox->getText()); },
-                      app.getUserName(), newPwdBox->getText(), answered);
+  app.sendNewPassword(
+      [&](XHttp& http) { return http.changePassword(oldPwdBox->getText(), newPwdBox->getText()); },
+      app.getUserName(), newPwdBox->getText(), answered);
 }
 
 bool ChangePwdLayer::tell(const std::string& text) {
-  rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) {
-    XToast::show("网络错误");
-    return false;
-  }
-  if (isAccepted(reply)) {
+  const ShopReply reply(text);
+  if (!reply.checkJson()) return false;
+  if (reply.isDone()) {
     XToast::show("修改成功，请重新登录");
     return true;
   }

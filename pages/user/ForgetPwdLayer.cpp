@@ -12,7 +12,8 @@ void ForgetPwdLayer::submit() {
   };
   XMain::getInstance()->sendNewPassword(
       [&](XHttp& http) {
-        http.forgetPassword(phoneBox->getText(), codeBox->getText(), passwordBox->getText(), kSubmitTag);
+        return http.forgetPassword(phoneBox->getText(), codeBox->getText(), passwordBox->getText(),
+                                   kSubmitTag);
       },
       phoneBox->getText(), passwordBox->getText(), answered);
 }

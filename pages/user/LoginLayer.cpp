@@ -4,14 +4,12 @@
 #include "app/Navigation.h"
 #include "app/Pictures.h"
 #include "app/Settings.h"
-#include "app/XLoadingLayer.h"
 #include "app/XMain.h"
 #include "bridge/ShareSDKSet.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "pages/user/ForgetPwdLayer.h"
 #include "pages/user/RegisterLayer.h"
-#include "platform/engine/Http.h"
 #include "widgets/Forms.h"
 #include "widgets/XMenuLabel.h"
 #include "widgets/XScrollView.h"
@@ -234,11 +232,4 @@ void LoginLayer::replaceData(const rapidjson::Value&, XReadJson*, const std::str
   if (tag != kRegistrationTag) return;
   threeLoginAccount.insert(0, accountPrefix(loginType));
   requestLogin(threeLoginAccount, settings::thirdLoginPassword);
-}
-
-void LoginLayer::getWXCallBack(engine::HttpClient*, const engine::HttpResponse* response) {
-  XLoadingLayer::getInstance()->show(false);
-  rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(response->body, reply)) return;
-  ThreeLoginBack(XReadJson::getString_json(reply, "openid"), LoginType::WeiXin);
 }

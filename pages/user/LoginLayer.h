@@ -10,10 +10,6 @@
 class XEditBox;
 class XMenuSprite;
 
-namespace engine {
-class HttpClient;
-}
-
 namespace ui {
 class BottomUpStack;
 }
@@ -38,7 +34,6 @@ class LoginLayer : public XBarActivity {
   // own kind, because the customer may have tried another way in while the host was at work. An answer
   // that comes while a request is under way waits for its end.
   void ThreeLoginBack(const std::string& id, LoginType type);
-  void getWXCallBack(engine::HttpClient* client, const engine::HttpResponse* response);
 
   void getInfos(const std::string& text, const std::string& tag) override;
   void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;

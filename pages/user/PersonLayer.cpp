@@ -120,8 +120,8 @@ void PersonLayer::menuSelectClickCallBack(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
   profile::sendChange(
       [this](XHttp& http) {
-        http.changeUserInfo(std::to_string(chosenSex), qqBox->getText(), emailBox->getText(),
-                            truenameBox->getText(), telBox->getText(), addressBox->getText(), "");
+        return http.changeUserInfo(std::to_string(chosenSex), qqBox->getText(), emailBox->getText(),
+                                   truenameBox->getText(), telBox->getText(), addressBox->getText(), "");
       },
       showChange());
 }

@@ -44,7 +44,7 @@ void pickHeadPicture(int number, const std::function<void(const std::string&)>& 
 
 void uploadHeadPicture(const std::string& path, Changed changed) {
   if (path.empty()) return;
-  sendChange([&](XHttp& http) { http.changeUserInfo(UserInfoField::HeadPicture, path, ""); },
+  sendChange([&](XHttp& http) { return http.changeUserInfo(UserInfoField::HeadPicture, path, ""); },
              std::move(changed));
 }
 

@@ -3,6 +3,7 @@
 #include "app/Navigation.h"
 #include "app/Pictures.h"
 #include "app/Utils.h"
+#include "net/ShopReply.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "pages/user/RegisterInfo.h"
@@ -126,13 +127,10 @@ void SmsCodeForm::getInfos(const std::string& text, const std::string& tag) {
 }
 
 bool SmsCodeForm::tell(const std::string& text) {
-  rapidjson::Document reply;
-  if (!XReadJson::getJsonRootValueByJsonData(text, reply)) {
-    XToast::show("网络错误");
-    return false;
-  }
-  const rapidjson::Value& data = XReadJson::getSubValue_json(reply, "data");
-  if (!XReadJson::isHave(reply, "data") || !XReadJson::isHave(data, "state")) return false;
+  const ShopReply reply(text);
+  if (!reply.checkJson()) return false;
+  const rapidjson::Value& data = reply.data();
+  if (!XReadJson::isHave(data, "state")) return false;
   XToast::show(XReadJson::getString_json(data, "message"));
   return XReadJson::getBooleanValue_json(data, "state");
 }

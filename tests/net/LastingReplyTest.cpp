@@ -33,7 +33,7 @@ class LastingRequests : public SceneTest {
   // Sends an edit of the address `id`, whose completion notes "id ← the id that its reply named".
   void edit(const std::string& id) {
     lasting::send(
-        [&](XHttp& http) { http.changeAddress(id, "林小满", "13800000000", "桂花路18号", "0", ""); },
+        [&](XHttp& http) { return http.changeAddress(id, "林小满", "13800000000", "桂花路18号", "0", ""); },
         [this, id](const lasting::Reply& reply) {
           rapidjson::Document parsed;
           XReadJson::getJsonRootValueByJsonData(reply.text(), parsed);
@@ -51,17 +51,24 @@ class LastingRequests : public SceneTest {
   std::vector<std::string> answers;
 };
 
-class UrlListener : public XHttpMsgDelegate {
+// A page that sends a request to the same URL hears its own reply and none of the others.
+class Page : public XHttpMsgDelegate {
  public:
-  void getInfos(const std::string& text, const std::string&) override { heard.push_back(text); }
+  void getInfos(const std::string& text, const std::string&) override { heard.push_back(addressIn(text)); }
+  static std::string addressIn(const std::string& text) {
+    rapidjson::Document parsed;
+    XReadJson::getJsonRootValueByJsonData(text, parsed);
+    return XReadJson::getString_json(XReadJson::getSubValue_json(parsed, "data"), "addr_id");
+  }
   std::vector<std::string> heard;
 };
 
 TEST_F(LastingRequests, EachReplyReachesItsOwnRequestWhateverOrderTheyComeIn) {
-  UrlListener page;
-  page.addMsgCallBackListener(settings::shopUrl() + "m=Users&a=add_address");
+  Page page;
   hold("addr_id=slow");
   edit("slow");
+  page.addMsgCallBackListener(
+      XHttp::getInstance()->changeAddress("page", "林小满", "13800000000", "桂花路18号", "0", ""));
   edit("fast");
   settle();
   EXPECT_THAT(answers, ElementsAre("fast ← fast"));
@@ -69,20 +76,45 @@ TEST_F(LastingRequests, EachReplyReachesItsOwnRequestWhateverOrderTheyComeIn) {
   release("addr_id=slow");
   settle();
   EXPECT_THAT(answers, ElementsAre("fast ← fast", "slow ← slow"));
+  EXPECT_THAT(page.heard, ElementsAre("page"));
   EXPECT_FALSE(XLoadingLayer::getInstance()->isShowing());
-  // A page that waits on the same URL hears none of them.
-  EXPECT_THAT(page.heard, IsEmpty());
 }
 
-TEST_F(LastingRequests, ACompletionIsCalledOnceAndLetGoOnceItsReplyHasCome) {
-  const auto held = std::make_shared<int>(0);
-  lasting::send([](XHttp& http) { http.delAddress("301"); }, [held](const lasting::Reply&) { ++*held; });
-  EXPECT_EQ(held.use_count(), 2);
+TEST_F(LastingRequests, ACompletionIsCalledOnceWithItsReplyAndTheRequestIsThenNoLongerUnderWay) {
+  std::vector<std::string> told;
+  holdReply("del_address");
+  lasting::send([](XHttp& http) { return http.delAddress("301"); },
+                [&told](const lasting::Reply& reply) { told.push_back(reply.text()); });
   settle();
-  lasting::send([](XHttp& http) { http.delAddress("301"); }, [](const lasting::Reply&) {});
+  EXPECT_TRUE(lasting::isUnderWay());
+  EXPECT_THAT(told, IsEmpty());
+  releaseReply("del_address");
+  lasting::send([](XHttp& http) { return http.delAddress("302"); }, [](const lasting::Reply&) {});
   settle();
-  EXPECT_EQ(*held, 1);
-  EXPECT_EQ(held.use_count(), 1);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_THAT(told[0], testing::HasSubstr("state"));
+  EXPECT_FALSE(lasting::isUnderWay());
+}
+
+// Else the request would stay under way for good, and the checkout would wait for it for ever.
+TEST_F(LastingRequests, ARequestThatSendsNothingOrHasNoClientIsAFailedTransfer) {
+  std::vector<std::string> told;
+  const auto note = [&told](const lasting::Reply& reply) { told.push_back("«" + reply.text() + "»"); };
+  lasting::send([](XHttp&) { return std::string(); }, note);
+  EXPECT_THAT(told, IsEmpty());
+  settle();
+  EXPECT_THAT(told, ElementsAre("«»"));
+
+  const engine::Backend backend = engine::director().backend();
+  engine::Backend withoutClient = backend;
+  withoutClient.http = nullptr;
+  engine::director().setBackend(withoutClient);
+  lasting::send([](XHttp& http) { return http.delAddress("301"); }, note);
+  runFrames(2);
+  engine::director().setBackend(backend);
+  EXPECT_THAT(told, ElementsAre("«»", "«»"));
+  EXPECT_FALSE(lasting::isUnderWay());
+  EXPECT_TRUE(shop.requests("del_address").empty());
 }
 
 TEST_F(LastingRequests, AReplyIsForItsSenderOnlyWhileTheyAreStillSignedIn) {
@@ -98,7 +130,7 @@ TEST_F(LastingRequests, AReplyIsForItsSenderOnlyWhileTheyAreStillSignedIn) {
     *sender ? signInAs(sender) : XMain::getInstance()->quitSystem();
     std::optional<bool> told;
     holdReply("del_address");
-    lasting::send([](XHttp& http) { http.delAddress("301"); },
+    lasting::send([](XHttp& http) { return http.delAddress("301"); },
                   [&told](const lasting::Reply& reply) { told = reply.isForSender(); });
     settle();
     *signedInAtReply ? signInAs(signedInAtReply) : XMain::getInstance()->quitSystem();

@@ -53,7 +53,7 @@ class Requests : public SceneTest {
     ASSERT_EQ(shop.requests().size(), before + 1);
     const demo::Request received = shop.requests().back();
     const std::string origin = shop.baseUrl().substr(0, shop.baseUrl().find("/index.php"));
-    EXPECT_EQ(url, origin + form.script + form.query);
+    EXPECT_THAT(url, testing::StartsWith(origin + form.script + form.query + "#"));
     EXPECT_EQ(received.target, form.script + form.query);
     EXPECT_EQ(received.method, form.body ? "POST" : "GET");
     EXPECT_EQ(received.body, form.body.value_or(""));

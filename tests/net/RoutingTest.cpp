@@ -119,21 +119,35 @@ TEST_F(Routing, ALoginRedirectedElsewhereIsANetworkErrorThatNeverReachesTheOther
   EXPECT_EQ(app.getUserIDInfo().uid, "");
 }
 
-TEST_F(Routing, EachReplyArrivesOnceHoweverOftenItsUrlIsAwaited) {
-  const std::string url = http.getCats("T");
-  Receiver thrice;
-  Receiver once;
-  for (int i = 0; i < 3; ++i) thrice.addMsgCallBackListener(url);
-  once.addMsgCallBackListener(url);
+// Two requests to one URL are two requests: neither reply answers the other, however they come.
+TEST_F(Routing, EachReplyReachesOnlyTheRequestThatSentIt) {
+  const std::string first = http.getCats("first");
+  const std::string second = http.getCats("second");
+  EXPECT_NE(first, second);
+  Receiver earlier;
+  Receiver later;
+  earlier.addMsgCallBackListener(first);
+  later.addMsgCallBackListener(second);
+  http.getCats("nobody's");
   settle();
-  EXPECT_EQ(*thrice.calls, kEveryCall);
-  EXPECT_TRUE(thrice.isWaiting());
+  EXPECT_THAT(*earlier.calls, ElementsAre("getInfos first", "replaceData", "replaceData first"));
+  EXPECT_THAT(*later.calls, ElementsAre("getInfos second", "replaceData", "replaceData second"));
 
-  for (int i = 0; i < 3; ++i) http.getCats("T");
+  // A reply whose receiver has gone reaches no later one.
+  holdReply("cats");
+  auto* page = show(engine::make<ReceivingPage>());
+  const auto leftCalls = page->calls;
+  page->askForCats();
   settle();
-  EXPECT_EQ(thrice.calls->size(), 3 * kEveryCall.size());
-  EXPECT_FALSE(thrice.isWaiting());
-  EXPECT_EQ(*once.calls, kEveryCall);
+  page->removeFromParent();
+  settle();
+  later.askForCats();
+  settle();
+  EXPECT_EQ(later.calls->size(), 2 * kEveryCall.size());
+  releaseReply("cats");
+  EXPECT_THAT(*leftCalls, IsEmpty());
+  EXPECT_EQ(later.calls->size(), 2 * kEveryCall.size());
+  EXPECT_FALSE(later.isWaiting());
 }
 
 TEST_F(Routing, ClearingOthersDropsEarlierRequests) {

@@ -167,17 +167,6 @@ TEST_F(Login, ASocialAnswerThatCameDuringALoginIsTakenAfterAFailureAndDeclinedAf
   }
 }
 
-TEST_F(Login, WeChatsOwnReplyNamesTheAccountToo) {
-  engine::HttpResponse response;
-  for (const char* body : {"<html>", "{}", R"({"openid":"oX9k"})"}) {
-    response.body = body;
-    front<LoginLayer>()->getWXCallBack(nullptr, &response);
-    settle();
-  }
-  EXPECT_EQ(loginsSent(), 1u);
-  EXPECT_EQ(app().getUserName(), "wxoX9k");
-}
-
 TEST_F(Login, AnEmptySocialAccountIsIgnored) {
   for (const auto& [tile, event] :
        {std::pair{"QQ登录", events::kQQLogin}, {"微信登录", events::kWeChatLogin}}) {
