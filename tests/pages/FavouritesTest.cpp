@@ -77,6 +77,22 @@ TEST_F(Favourites, ARefusedDeletionKeepsTheTicks) {
   EXPECT_EQ(matches(pictures::kRadioOn).size(), 1u);
 }
 
+TEST_F(Favourites, TheAnswerToADeletionThatWasLeftIsNotToldForALaterOne) {
+  openFavourites();
+  tap("管理");
+  tap(kSteak);
+  hold(kDelete);
+  tap("删除");
+  back();
+  tap("管理");
+  tap(kCroissants);
+  shop.replaceNext(kDelete, R"({"state":true,"data":{"state":false,"message":"删除失败"}})");
+  tap("删除");
+  release(kDelete);
+  EXPECT_THAT(toasts(), ElementsAre("删除失败"));
+  EXPECT_EQ(matches(pictures::kRadioOn).size(), 1u);
+}
+
 TEST_F(Favourites, AFailedReplyKeepsTheListAndOnlyAMissingListShowsTheHint) {
   openFavourites();
   const auto comeBackTo = [this](const std::string& data) {

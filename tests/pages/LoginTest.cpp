@@ -100,6 +100,49 @@ TEST_F(Login, ALateSuccessClosesOnlyTheLoginPage) {
   EXPECT_TRUE(front<UserMainLayer>());
 }
 
+// On a shared phone, the answer to a login that its customer left must not sign anybody in.
+TEST_F(Login, TheAnswerToALoginThatWasLeftReachesNoLaterLoginByHandOrByQQ) {
+  const std::string second = "qq7B2C";
+  signInByQQ("7B2C");  // The shop knows the second customer from now on.
+  app().quitSystem();
+  settle();
+  for (const bool byQQ : {false, true}) {
+    SCOPED_TRACE(byQQ ? "by QQ" : "by hand");
+    tap(pictures::kSignInButton);
+    tap(pictures::kCheckBoxOff);
+    hold(std::string("username=") + demo::kCustomerPhone);
+    logIn();
+    back();
+    tap(pictures::kSignInButton);
+    byQQ ? signInByQQ("7B2C") : logIn(second, settings::thirdLoginPassword);
+    release(std::string("username=") + demo::kCustomerPhone);
+    ASSERT_TRUE(app().isLogin() && front<UserMainLayer>());
+    EXPECT_TRUE(shows(second));
+    EXPECT_FALSE(shows(demo::kCustomerPhone));
+    EXPECT_EQ(app().getUserName(), second);
+    EXPECT_THAT(readData("login.txt"), Not(HasSubstr(demo::kCustomerPhone)));
+    tap("账户余额");
+    EXPECT_TRUE(shows("50.00元"));
+    back();
+    app().quitSystem();
+    settle();
+  }
+}
+
+TEST_F(Login, AnEarlierRefusalDoesNotAnswerALaterLogin) {
+  hold("password=wrong");
+  logIn(demo::kCustomerPhone, "wrong");
+  back();
+  tap(pictures::kSignInButton);
+  hold(std::string("password=") + demo::kCustomerPassword);
+  logIn();
+  release("password=wrong");
+  EXPECT_THAT(toasts(), IsEmpty());
+  release(std::string("password=") + demo::kCustomerPassword);
+  EXPECT_THAT(toasts(), ElementsAre("登录成功"));
+  EXPECT_TRUE(app().isLogin() && front<UserMainLayer>());
+}
+
 TEST_F(Login, ASocialAccountIsRegisteredAndLoggedInButNotRemembered) {
   for (const auto& [tile, platform] : {std::pair{"QQ登录", "qq"}, {"微信登录", "wx"}}) {
     SCOPED_TRACE(tile);

@@ -64,6 +64,24 @@ TEST_F(Registration, KeepsTheFormUntilTheShopAcceptsIt) {
   EXPECT_TRUE(app().isLogin());
 }
 
+TEST_F(Registration, TheAnswerToARegistrationThatWasLeftIsNotToldForALaterOne) {
+  constexpr auto kOtherPhone = "13912345679";
+  openForm("快速注册");
+  askForCode(kNewPhone);
+  tap(pictures::kCheckBoxOff);
+  hold("checkreg");
+  submit(kFirstCode, "pear", "pear");
+  back();
+  tap("快速注册");
+  askForCode(kOtherPhone);
+  tap(pictures::kCheckBoxOff);
+  submit("000000", "plum", "plum");
+  release("checkreg");
+  EXPECT_EQ(lastToast(), "验证码错误");
+  EXPECT_THAT(toasts(), testing::Not(testing::Contains("注册成功")));
+  EXPECT_TRUE(shows(kOtherPhone));
+}
+
 TEST_F(Registration, TheCountdownRunsItsFullTimeWhateverTheReply) {
   openForm("快速注册");
   shop.dropNext("sendsms");
