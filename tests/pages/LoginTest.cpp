@@ -114,8 +114,11 @@ TEST_F(Login, TheAnswerToALoginThatWasLeftReachesNoLaterLoginByHandOrByQQ) {
     logIn();
     back();
     tap(pictures::kSignInButton);
+    hold("username=" + second);
     byQQ ? signInByQQ("7B2C") : logIn(second, settings::thirdLoginPassword);
+    // The first customer's answer comes while the second's is under way.
     release(std::string("username=") + demo::kCustomerPhone);
+    release("username=" + second);
     ASSERT_TRUE(app().isLogin() && front<UserMainLayer>());
     EXPECT_TRUE(shows(second));
     EXPECT_FALSE(shows(demo::kCustomerPhone));
