@@ -120,7 +120,7 @@ void CalcelOrderLayer::menuSelectClickCallBack(XMenuNode*, XTouchType touch) {
 }
 
 void CalcelOrderLayer::menuSelectCallBack(XMenuNode*, XTouchType touch) {
-  if (touch != XTouchType::Tap || isWaiting() || lasting::isUnderWay()) return;
+  if (touch != XTouchType::Tap || isWaiting() || lasting::waitForRequests()) return;
   if (selectedIndex == 0) return XToast::show("请选择一条原因");
   const std::string& reason = selectedIndex == kOtherReasonIndex ? reasonBox->getText() : reasonText;
   const bool cancels = type == Type::CancelUnpaid;
@@ -143,7 +143,8 @@ void CalcelOrderLayer::sendChange(engine::Weak<CalcelOrderLayer> form, const std
 void CalcelOrderLayer::takeAnswer(const engine::Weak<CalcelOrderLayer>& form, const std::string& orderId,
                                   const std::string& tag, const rapidjson::Value& data) {
   if (tag == order::kChangeTag) {
-    if (order::acceptChange(data) && form) navigation::close(form.get());
+    const bool seen = form && form->isShown();
+    if (order::acceptChange(data, order::whereSeen(seen)) && seen) navigation::close(form.get());
   } else if (!XReadJson::getBooleanValue_json(data, "state")) {
     XToast::show("删除订单失败");
   } else {
@@ -153,9 +154,7 @@ void CalcelOrderLayer::takeAnswer(const engine::Weak<CalcelOrderLayer>& form, co
 }
 
 void CalcelOrderLayer::replaceData(const rapidjson::Value& data, XReadJson*, const std::string& tag) {
-  if (tag == order::kChangeTag || tag == kCancelReasonTag) {
-    takeAnswer(engine::Weak<CalcelOrderLayer>(this), orderId, tag, data);
-  } else if (tag == kReasonsTag) {
+  if (tag == kReasonsTag) {
     if (const auto reasons = XReadJson::getArray_json(data, "article")) buildForm(*reasons);
   } else {
     ActivityInfoLayer::openFirstArticle(data);

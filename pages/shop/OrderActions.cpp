@@ -44,12 +44,13 @@ bool acceptDeletion(const rapidjson::Value& data, const OrderListInfo& info) {
   return deleted;
 }
 
-bool acceptChange(const rapidjson::Value& data) {
-  if (!XReadJson::isHave(data, "state") || XReadJson::getBooleanValue_json(data, "state")) return true;
-  std::string reason = XReadJson::getString_json(data, "message");
-  if (reason.empty()) reason = XReadJson::getString_json(data, "metaTitle");
-  if (!reason.empty()) XToast::show(reason);
-  return false;
+bool acceptChange(const rapidjson::Value& data, Seen seen) {
+  const bool granted = !XReadJson::isHave(data, "state") || XReadJson::getBooleanValue_json(data, "state");
+  if (granted && seen == Seen::OnItsPage) return true;
+  std::string message = XReadJson::getString_json(data, "message");
+  if (message.empty()) message = XReadJson::getString_json(data, "metaTitle");
+  if (!message.empty()) XToast::show(message);
+  return granted;
 }
 
 }  // namespace order

@@ -30,6 +30,9 @@ XMessageBox* askToDelete(std::function<void(bool)> answer);
 // Both take a reply's "data", tell the customer what it says, and return whether the shop agreed.
 // A deletion is also announced and made in the store.
 bool acceptDeletion(const rapidjson::Value& data, const OrderListInfo& info);
-bool acceptChange(const rapidjson::Value& data);
+// A granted change is told only when `Seen::Elsewhere`: the page that asked shows it by itself.
+enum class Seen { OnItsPage, Elsewhere };
+bool acceptChange(const rapidjson::Value& data, Seen seen = Seen::OnItsPage);
+constexpr Seen whereSeen(bool onItsPage) { return onItsPage ? Seen::OnItsPage : Seen::Elsewhere; }
 
 }  // namespace order

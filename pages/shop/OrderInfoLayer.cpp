@@ -136,8 +136,8 @@ XMenuNode* OrderInfoLayer::makeButton(const char* normal, const char* pressed, A
 }
 
 void OrderInfoLayer::menuDeleteClickCallback(XMenuNode* button, XTouchType type) {
-  // The loading overlay comes a frame too late to stop a second tap.
-  if (type != XTouchType::Tap || lasting::isUnderWay()) return;
+  // The loading overlay comes a frame too late to stop a second tap, and a change may have been left.
+  if (type != XTouchType::Tap || lasting::waitForRequests()) return;
   const auto action = static_cast<Action>(button->getTag());
   if (action == Action::Delete) {
     dialog = order::askToDelete(whileAlive(listener(&OrderInfoLayer::selectDel)));
@@ -153,7 +153,7 @@ void OrderInfoLayer::menuPayClickCallback(XMenuNode*, XTouchType type) {
 }
 
 void OrderInfoLayer::selectDel(bool confirmed) {
-  if (confirmed && orderType == OrderStatus::Unpaid && !lasting::isUnderWay()) {
+  if (confirmed && orderType == OrderStatus::Unpaid && !lasting::waitForRequests()) {
     sendChange([this](XHttp& http) { return http.removeOrder(orderInfo.id, ""); }, "");
   }
   if (dialog) dialog->removeSelfSoon();
@@ -172,17 +172,19 @@ void OrderInfoLayer::withdrawRequest(const std::string& productId) {
 
 void OrderInfoLayer::sendChange(const lasting::Request& request, const std::string& tag) {
   const auto answered = [card = engine::Weak<OrderInfoLayer>(this), tag, info = orderInfo](const auto& data) {
-    card ? card->replaceData(data, XReadJson::getIntanse(), tag) : void(accept(data, tag, info));
+    const bool seen = card && card->isShown();
+    if (accept(data, tag, info, order::whereSeen(seen)) && seen) card->showFreshList();
   };
   lasting::send(request, lasting::forSender(answered));
 }
 
-bool OrderInfoLayer::accept(const rapidjson::Value& data, const std::string& tag, const OrderListInfo& info) {
-  return tag == order::kChangeTag ? order::acceptChange(data) : order::acceptDeletion(data, info);
+bool OrderInfoLayer::accept(const rapidjson::Value& data, const std::string& tag, const OrderListInfo& info,
+                            order::Seen seen) {
+  return tag == order::kChangeTag ? order::acceptChange(data, seen) : order::acceptDeletion(data, info);
 }
 
 void OrderInfoLayer::replaceData(const rapidjson::Value& data, XReadJson*, const std::string& tag) {
-  if (accept(data, tag, orderInfo)) showFreshList();
+  if (accept(data, tag, orderInfo, order::Seen::OnItsPage)) showFreshList();
 }
 
 void OrderInfoLayer::showFreshList() {

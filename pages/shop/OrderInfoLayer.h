@@ -4,6 +4,7 @@
 
 #include "net/LastingReply.h"
 #include "net/XHttpMsgDelegate.h"
+#include "pages/shop/OrderActions.h"
 #include "pages/shop/OrderStatus.h"
 #include "store/Records.h"
 #include "widgets/XMessageBox.h"
@@ -42,7 +43,8 @@ class OrderInfoLayer : public XLayer, public XHttpMsgDelegate {
   void withdrawRequest(const std::string& productId);
   // The answer is told, and a deletion stored, whichever page is in front by then.
   void sendChange(const lasting::Request& request, const std::string& tag);
-  static bool accept(const rapidjson::Value& data, const std::string& tag, const OrderListInfo& info);
+  static bool accept(const rapidjson::Value& data, const std::string& tag, const OrderListInfo& info,
+                     order::Seen seen);
   void showFreshList();
 
   OrderListInfo orderInfo;

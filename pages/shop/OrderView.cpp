@@ -34,11 +34,17 @@ bool OrderView::init(OrderStatus type) {
 void OrderView::build() {
   setContentSize({width(), 0});
   requestOrders("");
-  listen(events::kDeleteOrder, [this](const OrderListInfo*) { selectHandler(orderType); });
+  listen(events::kDeleteOrder, [this](const OrderListInfo*) { reloadSoon(); });
 }
 
 void OrderView::XOnEnter() {
   XLayer::XOnEnter();
+  reloadSoon();
+}
+
+// At the next frame, once: a deletion and the return to the page may come together, and a page that the
+// deletion replaces in this frame brings a list of its own.
+void OrderView::reloadSoon() {
   scheduleOnce("NextScene", 0, [this] { selectHandler(orderType); });
 }
 

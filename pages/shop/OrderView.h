@@ -24,6 +24,7 @@ class OrderView : public XLayer, public XHttpMsgDelegate {
   void build() override;
 
  private:
+  void reloadSoon();
   std::string statusDigit() const { return std::to_string(static_cast<int>(orderType)); }
   void requestOrders(const std::string& tag);
 

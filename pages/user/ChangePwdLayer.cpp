@@ -69,10 +69,4 @@ bool ChangePwdLayer::tell(const std::string& text) {
   return false;
 }
 
-void ChangePwdLayer::getInfos(const std::string& text, const std::string&) { tell(text); }
-
-void ChangePwdLayer::replaceData(const rapidjson::Value& data, XReadJson*) {
-  if (XReadJson::getBooleanValue_json(data, "state")) showLogin();
-}
-
 void ChangePwdLayer::showLogin() { navigation::replace(LoginLayer::create(/*noAutoLogin=*/false, true)); }

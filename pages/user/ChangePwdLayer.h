@@ -11,11 +11,8 @@ class ChangePwdLayer : public XBarScroll, public XHttpMsgDelegate {
  public:
   static ChangePwdLayer* create() { return engine::make<ChangePwdLayer>(); }
 
+  // The request is not the panel's own, for its answer must be told and kept after the panel closed.
   void menuSelectCallBack(XMenuNode* button, XTouchType type);
-  // The request is not the panel's own, for its answer must be told and kept after the panel closed. These
-  // take an answer all the same, as the panel would.
-  void getInfos(const std::string& text, const std::string& tag) override;
-  void replaceData(const rapidjson::Value& data, XReadJson* reader) override;
 
  protected:
   void build() override;

@@ -1,5 +1,6 @@
 #include "app/Navigation.h"
 #include "app/Pictures.h"
+#include "app/XLoadingLayer.h"
 #include "pages/home/ActivityInfoLayer.h"
 #include "pages/home/HomePage.h"
 #include "pages/shop/CalcelOrderLayer.h"
@@ -299,6 +300,50 @@ TEST_F(Orders, ALateWithdrawalLeavesAPageOpenedMeanwhile) {
   back();
   EXPECT_FALSE(shows("退款处理中"));
   expectOnlyTheListOpen();
+}
+
+// The tap may not go on while a change is under way, but it must not look as if it had done nothing.
+TEST_F(Orders, ATapThatMustWaitForAChangeThatWasLeftWaitsWithTheOverlay) {
+  askForARefund();
+  holdReply("cancel");
+  tap(pictures::kWithdrawButton);
+  back();
+  openList(OrderStatus::Paid);
+  tap(pictures::kRefundButton);
+  EXPECT_TRUE(XLoadingLayer::getInstance()->isShowing());
+  EXPECT_TRUE(front<OrderLayer>());
+  releaseReply("cancel");
+  EXPECT_FALSE(XLoadingLayer::getInstance()->isShowing());
+  tap(pictures::kRefundButton);
+  EXPECT_TRUE(shows("不想买了"));
+}
+
+TEST_F(Orders, AGrantedWithdrawalThatWasLeftIsToldWhereverTheCustomerIs) {
+  askForARefund();
+  holdReply("cancel");
+  tap(pictures::kWithdrawButton);
+  back();
+  releaseReply("cancel");
+  EXPECT_EQ(lastToast(), "申请已撤销");
+  EXPECT_TRUE(front<HomePage>());
+}
+
+// The page that the deletion replaces asks for nothing more; the page that takes its place asks once.
+TEST_F(Orders, ADeletionAsksForTheListOnceWhereverItIsMade) {
+  for (const bool fromTheDetailPage : {true, false}) {
+    SCOPED_TRACE(fromTheDetailPage ? "from the detail page" : "from the list");
+    openList();
+    if (fromTheDetailPage) {
+      openDetail();
+      // The shop keeps the order for the next round.
+      shop.replaceNext("deleteOrder", reply(R"("state":true,"metaTitle":"订单已删除")"));
+    }
+    const std::size_t before = listRequests();
+    deleteOrder();
+    EXPECT_EQ(lastToast(), "订单已删除");
+    EXPECT_EQ(listRequests(), before + 1);
+    expectOnlyTheListOpen();
+  }
 }
 
 TEST_F(Orders, AnUnpaidOrderIsDeletedOnlyAfterItsReasonWasTaken) {
