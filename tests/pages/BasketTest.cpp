@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/Pictures.h"
 #include "pages/home/ActivityInfoLayer.h"
 #include "pages/home/GoodsLayer.h"
@@ -23,6 +25,22 @@ class Basket : public ShoppingTest {
       if (item.kind == driver::Item::Kind::Label && around.contains(item.frame.centre())) return item.text;
     }
     return "";
+  }
+  // The count of the row that shows the product's name: the nearest number under the name.
+  std::string countOf(const std::string& name) const {
+    const float y = match(name).frame.centre().y;
+    std::string nearest;
+    float distance = std::numeric_limits<float>::max();
+    for (const driver::Item& item : driver::shownItems()) {
+      const bool isCount = item.kind == driver::Item::Kind::Label && !item.text.empty() &&
+                           item.text.find_first_not_of("0123456789") == std::string::npos;
+      const float below = y - item.frame.centre().y;
+      if (isCount && below > 0 && below < distance) {
+        distance = below;
+        nearest = item.text;
+      }
+    }
+    return nearest;
   }
 };
 
@@ -56,7 +74,8 @@ TEST_F(Basket, AnOrderAcceptedLateTakesOnlyWhatItCarriedFromThePageInFront) {
   EXPECT_EQ(lastToast(), "下单成功，已用余额支付");
   EXPECT_FALSE(shows(bananas(1).name));
   EXPECT_THAT(matches(pictures::kStepperPlus), testing::SizeIs(2));
-  EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"1", "2"}));
+  EXPECT_EQ(countOf(apples(1).name), "1");
+  EXPECT_EQ(countOf("赣南脐橙"), "2");
   EXPECT_TRUE(shows("¥40.00"));
   EXPECT_EQ(badge(), "3");
   shot("basket-after-late-order");

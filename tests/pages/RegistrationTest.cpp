@@ -151,27 +151,4 @@ TEST_F(Registration, ARecoveredPasswordReplacesTheRememberedOneEvenWhenItsPageCl
     EXPECT_EQ(logins[i].field("password"), kRecovered);
 }
 
-TEST_F(Registration, ARefusalOrAFailureThatComesAfterTheRecoveryClosedIsStillTold) {
-  openLogin();
-  const struct {
-    const char* code;
-    int status;
-    const char* toast;
-  } cases[]{{"000000", 200, "验证码错误"}, {"583921", 500, "网络错误"}};
-  for (const auto& [code, status, toast] : cases) {
-    SCOPED_TRACE(toast);
-    tap("忘记密码？");
-    askForCode(demo::kCustomerPhone);
-    if (status != 200) shop.replaceNext("getpwd", "<html>服务器错误</html>", status);
-    hold();
-    submit(code, "plum", "plum");
-    back();
-    release();
-    EXPECT_EQ(lastToast(), toast);
-    ASSERT_TRUE(front<LoginLayer>());
-  }
-  logIn(demo::kCustomerPhone, "plum");
-  EXPECT_FALSE(app().isLogin());
-}
-
 }  // namespace

@@ -149,24 +149,45 @@ TEST_F(Settings, APasswordChangeAcceptedAfterItsPageClosedIsStillRemembered) {
   expectTheNewPasswordRemembered();
 }
 
-TEST_F(Settings, ARefusalOrAFailureThatComesAfterThePasswordPageClosedIsStillTold) {
-  signIn();
-  openSettings();
-  const struct {
-    const char* current;
-    int status;
-    const char* toast;
-  } cases[]{{"wrong", 200, "原密码错误"}, {demo::kCustomerPassword, 500, "网络错误"}};
-  for (const auto& [current, status, toast] : cases) {
-    SCOPED_TRACE(toast);
-    if (status != 200) shop.replaceNext("resetpwd", "<html>服务器错误</html>", status);
+// Both panels that send a new password: the change from the settings, and the recovery from the login page.
+TEST_F(Settings, ARefusalOrAFailureThatComesAfterItsPasswordPanelClosedIsStillTold) {
+  const auto change = [this](const char* current) {
     tap("更改密码");
     hold();
     changePassword(current, kNewPassword, kNewPassword);
+  };
+  const auto recover = [this](const char* code) {
+    tap("忘记密码？");
+    fill("  请输入手机号", demo::kCustomerPhone);
+    tap(pictures::kGetCodeButton);
+    hold();
+    fill("  请输入验证码", code);
+    fill("  请输入密码", kNewPassword);
+    fill("  请再次输入密码", kNewPassword);
+    tap(pictures::kLoginButton);
+  };
+  const struct {
+    const char* action;
+    std::function<void(const char*)> send;
+    const char* entered;
+    int status;
+    const char* toast;
+    const char* shownBelow;
+  } cases[]{{"resetpwd", change, "wrong", 200, "原密码错误", "清除缓存"},
+            {"resetpwd", change, demo::kCustomerPassword, 500, "网络错误", "清除缓存"},
+            {"getpwd", recover, "000000", 200, "验证码错误", "忘记密码？"},
+            {"getpwd", recover, "583921", 500, "网络错误", "忘记密码？"}};
+  signIn();
+  openSettings();
+  for (const auto& [action, send, entered, status, toast, shownBelow] : cases) {
+    SCOPED_TRACE(std::string(action) + " " + toast);
+    if (action == std::string("getpwd") && app().isLogin()) signOut();
+    if (status != 200) shop.replaceNext(action, "<html>服务器错误</html>", status);
+    send(entered);
     back();
     release();
     EXPECT_EQ(lastToast(), toast);
-    EXPECT_TRUE(shows("清除缓存"));
+    EXPECT_TRUE(shows(shownBelow));
     EXPECT_EQ(app().getPassword(), demo::kCustomerPassword);
   }
 }
