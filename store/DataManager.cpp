@@ -1,9 +1,6 @@
 #include "store/DataManager.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include "net/JsonText.h"
@@ -15,27 +12,22 @@ namespace {
 
 constexpr auto kFile = "login.txt";
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
-
-// Why a file that is there cannot be read; nothing when it can be, or when there is no such file.
-std::error_code whyUnreadable(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file < 0) return errno == ENOENT || errno == ENOTDIR ? std::error_code() : lastError();
-  char byte = 0;
-  const std::error_code error = read(file, &byte, 1) < 0 ? lastError() : std::error_code();
-  close(file);
-  return error;
+// A file that is there but cannot be read, unlike a missing or damaged one, which is replaced.
+bool isOutOfReach(const std::error_code& why) {
+  return why && why != std::errc::no_such_file_or_directory && why != std::errc::not_a_directory &&
+         why != engine::FileRefusal::TooLong;
 }
 
 }  // namespace
 
 void DataManager::initData() {
   const std::string path = storePath(kFile);
-  if (load(path)) return;
+  std::error_code why;
+  if (load(path, &why)) return;
   const std::string shipped = engine::files().resourcePath() + kFile;
-  if (const std::error_code error = whyUnreadable(path)) {
+  if (isOutOfReach(why)) {
     fileIsOutOfReach = true;
-    engine::logProblem("cannot read " + path + ": " + error.message() +
+    engine::logProblem("cannot read " + path + ": " + why.message() +
                        "; the app runs signed out and leaves that file as it is");
   } else {
     XReadJson::copyFile(shipped, path, kLargestRecord);
@@ -44,9 +36,10 @@ void DataManager::initData() {
   load(shipped);
 }
 
-bool DataManager::load(const std::string& path) {
+bool DataManager::load(const std::string& path, std::error_code* why) {
+  const std::optional<std::string> text = engine::readFile(path, kLargestRecord, why);
   rapidjson::Document file;
-  if (!XReadJson::getJsonRootValue(path, file, kLargestRecord)) return false;
+  if (!text || !XReadJson::getJsonRootValueByJsonData(*text, file) || !file.IsObject()) return false;
   readIfPresent(file, "UserName", userName);
   readIfPresent(file, "Version", version);
   if (XReadJson::isHave(file, "Password"))
@@ -66,12 +59,14 @@ void DataManager::setAutoLogin(bool enabled) {
   saveData();
 }
 
-std::string DataManager::WriteToJson() const {
+std::string DataManager::WriteToJson() const { return fileText(userName, password, autoLogin); }
+
+std::string DataManager::fileText(const std::string& name, const std::string& secret, bool automatic) const {
   JsonText json;
   json.beginObject();
-  json.text("UserName", userName);
-  json.text("Password", sealPassword(password));
-  json.boolean("AutoLogin", autoLogin);
+  json.text("UserName", name);
+  json.text("Password", sealPassword(secret));
+  json.boolean("AutoLogin", automatic);
   json.text("Version", version);
   json.endObject();
   return json.result();
@@ -79,5 +74,13 @@ std::string DataManager::WriteToJson() const {
 
 void DataManager::saveData() const {
   if (fileIsOutOfReach) return;
-  engine::writeFile(storePath(kFile), WriteToJson(), engine::FileAccess::OwnerOnly);
+  const std::string path = storePath(kFile);
+  std::string text = WriteToJson();
+  if (text.size() > kLargestRecord) {
+    tellUnsaved(path, tooLongForItsFile(), "the next launch is signed out");
+    // Not the login before, which the next launch would sign in.
+    text = fileText("", "", false);
+  }
+  saveStoreFile(path, text, "the next launch finds the login that was saved before",
+                engine::FileAccess::OwnerOnly);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "store/Store.h"
 
@@ -21,10 +22,12 @@ class DataManager : public Store<DataManager> {
 
   // The file's text, in which the password is sealed.
   std::string WriteToJson() const;
+  // A login too long for the file is not remembered, and neither is the one before it.
   void saveData() const;
 
  private:
-  bool load(const std::string& path);
+  bool load(const std::string& path, std::error_code* why = nullptr);
+  std::string fileText(const std::string& name, const std::string& secret, bool automatic) const;
 
   std::string userName;
   std::string password;

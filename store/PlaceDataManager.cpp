@@ -51,7 +51,20 @@ std::string PlaceDataManager::WriteToJson() const {
   return json.getJsonString();
 }
 
-void PlaceDataManager::saveData() const { engine::writeFile(storePath(kFile), WriteToJson()); }
+void PlaceDataManager::saveData() {
+  const std::string path = storePath(kFile);
+  const std::string text = WriteToJson();
+  if (text.size() <= kLargestRecord) {
+    saveStoreFile(path, text, "the choice lasts for this run only");
+    return;
+  }
+  tellUnsaved(path, tooLongForItsFile(), "the choice is refused and the one before stands");
+  PlaceDataManager stored;
+  stored.initData();
+  const auto mine = members(*this);
+  const auto kept = members(stored);
+  for (std::size_t member = 0; member < mine.size(); ++member) *mine[member].second = *kept[member].second;
+}
 
 void PlaceDataManager::setStartTime(int hour, int minute) {
   startHour = hour;

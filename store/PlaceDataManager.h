@@ -14,7 +14,8 @@ class PlaceDataManager : public Store<PlaceDataManager> {
   void setPlaceInfo(const AttrInfo& store);
 
   std::string WriteToJson() const;
-  void saveData() const;
+  // A choice too long for the file is refused: every field goes back to what the file holds.
+  void saveData();
 
   // The opening hours, as numbers or as a text such as "8:30". They do not run past midnight, and the
   // store counts as closed until they are set.

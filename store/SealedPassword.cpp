@@ -31,7 +31,9 @@ std::optional<std::string> storedOrNewKey() {
   if (auto key = storedKey()) return key;
   std::string key(crypto_secretbox_KEYBYTES, '\0');
   crypto_secretbox_keygen(bytes(key));
-  if (!engine::writeFile(storePath(kKeyFile), key, engine::FileAccess::OwnerOnly)) return std::nullopt;
+  if (!saveStoreFile(storePath(kKeyFile), key, "the password is not remembered",
+                     engine::FileAccess::OwnerOnly))
+    return std::nullopt;
   return key;
 }
 

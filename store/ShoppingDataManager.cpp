@@ -1,6 +1,7 @@
 #include "store/ShoppingDataManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Events.h"
 #include "app/Utils.h"
@@ -23,10 +24,12 @@ void ShoppingDataManager::initData() {
   if (!stored) return;
   for (const rapidjson::Value& line : *stored) {
     if (!line.IsObject()) continue;
-    lines.push_back({.id = XReadJson::getString_json(line, "id"),
-                     .count = XReadJson::getInt_json(line, "count"),
-                     .price = XReadJson::getFloatValue_json(line, "price"),
-                     .descirble = XReadJson::getString_json(line, "descirble")});
+    OrderInfo read{.id = XReadJson::getString_json(line, "id"),
+                   .count = XReadJson::getInt_json(line, "count"),
+                   .price = XReadJson::getFloatValue_json(line, "price"),
+                   .descirble = XReadJson::getString_json(line, "descirble")};
+    // No goods, or none to pay for: a damaged line, which would be shown and ordered as it stands.
+    if (!read.id.empty() && read.count >= 1 && read.price >= 0) lines.push_back(std::move(read));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/desktop/QtGeometry.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Http.h"
 
 namespace desktop {
@@ -79,9 +80,13 @@ QImage QtPictureCodec::decode(std::string_view bytes, QSize largest) {
 
 bool QtPictureCodec::fit(const std::string& source, const std::string& target, int width, int height) {
   // The customer's own file, which is left as it is: one that no download could be is not read.
-  if (QFileInfo(QString::fromStdString(source)).size() > qint64{engine::kLargestBody}) return false;
+  const std::optional<std::string> bytes = engine::readFile(source, engine::kLargestBody);
+  if (!bytes) return false;
   const QSize size(width, height);
-  QImageReader reader(QString::fromStdString(source));
+  QByteArray data = QByteArray::fromRawData(bytes->data(), std::ssize(*bytes));
+  QBuffer buffer(&data);
+  // The name's ending is only a hint; the bytes decide.
+  QImageReader reader(&buffer, QFileInfo(QString::fromStdString(source)).suffix().toLatin1());
   reader.setAutoTransform(true);
   const QImage picture = reader.read();
   if (picture.isNull() || !isShowable(size)) return false;

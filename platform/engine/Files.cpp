@@ -1,5 +1,6 @@
 #include "platform/engine/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -20,6 +20,38 @@ std::string asFolder(const std::string& path) { return path.ends_with('/') ? pat
 bool isFile(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+class RefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file"; }
+  std::string message(int refusal) const override {
+    return static_cast<FileRefusal>(refusal) == FileRefusal::NotRegular ? "not a regular file"
+                                                                        : "longer than the app reads";
+  }
+};
+
+// The open file of a regular file, or why there is none.
+std::error_code openRegular(const std::string& path, std::size_t largest, int& file, std::size_t& size) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return lastError();
+  if (!S_ISREG(status.st_mode)) return FileRefusal::NotRegular;
+  // Without waiting, in case what lies there now is a pipe after all.
+  file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (file < 0) return lastError();
+  std::error_code error;
+  if (fstat(file, &status) != 0) {
+    error = lastError();
+  } else if (!S_ISREG(status.st_mode)) {
+    error = FileRefusal::NotRegular;
+  } else if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+    error = FileRefusal::TooLong;
+  }
+  if (error) close(file);
+  size = static_cast<std::size_t>(status.st_size);
+  return error;
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -51,13 +83,37 @@ std::string Files::fullPath(const std::string& name) const {
 }
 
 std::optional<std::string> Files::read(const std::string& name, std::size_t largest) const {
-  std::ifstream file(fullPath(name), std::ios::binary | std::ios::ate);
-  const std::streamoff size = file.tellg();
-  if (size < 0 || static_cast<std::uintmax_t>(size) > largest) return std::nullopt;
-  // At its exact size, because a texture keeps these bytes.
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  file.seekg(0).read(bytes.data(), size);
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  return readFile(fullPath(name), largest);
+}
+
+std::error_code make_error_code(FileRefusal refusal) {
+  static const RefusalCategory category;
+  return {static_cast<int>(refusal), category};
+}
+
+std::optional<std::string> readFile(const std::string& path, std::size_t largest, std::error_code* why) {
+  std::error_code unasked;
+  std::error_code& error = why ? *why : unasked;
+  int file = -1;
+  std::size_t size = 0;
+  error = openRegular(path, largest, file, size);
+  if (error) return std::nullopt;
+  // At its exact size, because a texture keeps these bytes. One that grows meanwhile is read as it was.
+  std::string bytes(size, '\0');
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(file, bytes.data() + done, size - done);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = lastError();
+      break;
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  close(file);
+  if (error) return std::nullopt;
+  bytes.resize(done);
   return bytes;
 }
 
@@ -69,7 +125,9 @@ bool writeFile(const std::string& path, std::string_view bytes, FileAccess acces
   const bool written = (access == FileAccess::OwnerOnly || fchmod(file, 0644) == 0) &&
                        writeAll(file, bytes) && (durability == Durability::Cached || fsync(file) == 0);
   if (close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  const int why = errno;
   std::remove(temporary.c_str());
+  errno = why;
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -21,8 +22,7 @@ class Files {
   // The first file of that name along the search paths and then among the resources; empty when there
   // is none. An absolute name stands for itself.
   std::string fullPath(const std::string& name) const;
-  // The whole file; nothing when it is missing, cannot be read, or is longer than `largest`, which is
-  // looked at before anything is allocated.
+  // The whole file, as readFile reads it.
   std::optional<std::string> read(const std::string& name, std::size_t largest) const;
 
  private:
@@ -31,14 +31,29 @@ class Files {
   std::vector<std::string> searchPaths_;
 };
 
+// Why readFile read nothing, besides what the system says.
+enum class FileRefusal { NotRegular = 1, TooLong };
+std::error_code make_error_code(FileRefusal refusal);
+
+// The whole of a regular file of at most `largest` bytes, looked at before it is opened and again once it is,
+// so that a folder, a pipe or a device swapped in between is not read either: opening or reading one could
+// hold the app up for ever. Nothing when it is missing, cannot be read, is of another kind or is longer;
+// `why` then tells which.
+std::optional<std::string> readFile(const std::string& path, std::size_t largest,
+                                    std::error_code* why = nullptr);
+
 enum class FileAccess { Everyone, OwnerOnly };
 // A file that can be fetched again need not wait for the disk.
 enum class Durability { Flushed, Cached };
 
-// Replaces a file in one step: whatever happens, it holds the old bytes or the new ones.
+// Replaces a file in one step: whatever happens, it holds the old bytes or the new ones. After a failure,
+// errno tells why.
 bool writeFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Everyone,
                Durability durability = Durability::Flushed);
 // Removes from a folder what writeFile left there in a process that was killed.
 void removeUnfinishedFiles(const std::string& folder);
 
 }  // namespace engine
+
+template <>
+struct std::is_error_code_enum<engine::FileRefusal> : std::true_type {};

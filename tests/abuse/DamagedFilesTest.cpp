@@ -14,8 +14,10 @@
 #include "platform/engine/Http.h"
 #include "store/DataManager.h"
 #include "store/PlaceDataManager.h"
+#include "store/ShoppingDataManager.h"
 #include "store/StoreFile.h"
 #include "tests/abuse/ProductPictures.h"
+#include "tests/pages/AccountTest.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/Disk.h"
 
@@ -130,6 +132,63 @@ TEST_F(VastFiles, StopNoLaunchAndThePicturesAmongThemAreFetchedAgain) {
   for (const std::string& name : pictures)
     EXPECT_LE(fs::file_size(dataFolder / ("Layer/" + name)), engine::kLargestBody);
   EXPECT_LE(fs::file_size(dataFolder / "login.txt"), kLargestRecord);
+}
+
+// Whatever a customer does is either there at the next launch, or the error stream says that it will not be.
+class OverLongInput : public AccountTest {
+ protected:
+  void SetUp() override {
+    testing::internal::CaptureStderr();
+    AccountTest::SetUp();
+  }
+  void TearDown() override {
+    testing::internal::GetCapturedStderr();
+    AccountTest::TearDown();
+  }
+  // Whether a line about the file has been said since the last question, and tells that cost.
+  bool wasTold(const std::string& file, const std::string& cost) const {
+    const std::string heard = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    const std::size_t line = heard.find(dataFolder / file + ":");
+    return line != std::string::npos && heard.find(cost, line) < heard.find('\n', line);
+  }
+};
+
+TEST_F(OverLongInput, APickUpPointNamedLongerThanItsFileHoldsIsRefused) {
+  signIn();
+  shop.replaceNext("addr_info", R"({"state":true,"data":{"Address":[{"addr_id":"77","name":")" +
+                                    std::string(8102, 'x') + R"("}]}})");
+  for (const char* name : {pictures::kTabPickUp, "上海", "徐汇区", pictures::kChooseButton}) tap(name);
+  EXPECT_TRUE(wasTold("place.txt", "refused"));
+  const PlaceDataManager& held = *PlaceDataManager::getIntanse();
+  EXPECT_EQ(held.option.id, "");
+  PlaceDataManager next;
+  next.initData();
+  EXPECT_EQ(next.WriteToJson(), held.WriteToJson());
+}
+
+TEST_F(OverLongInput, ALoginWhoseKeyCannotBeMadeSaysThatThePasswordIsNotRemembered) {
+  writeData("login.key/in the way", "");
+  openLogin();
+  tap(pictures::kCheckBoxOff);
+  logIn();
+  EXPECT_THAT(toasts(), testing::ElementsAre("登录成功"));
+  EXPECT_TRUE(wasTold("login.key", "the password is not remembered"));
+}
+
+using PlantedBasket = BeforeLaunch<AppTest>;
+
+TEST_F(PlantedBasket, LinesWithNoGoodsOrNothingToPayForAreNeitherShownNorOrdered) {
+  writeData("shopping.txt", R"({"shopping":[{"id":"101","count":2,"price":3.5,"descirble":""},)"
+                            R"({"id":"102","count":-5,"price":12.8},{"id":"103","count":1,"price":-64},)"
+                            R"({"id":"","count":1,"price":2}]})");
+  launch();
+  tap(pictures::kTabBasket);
+  shot("basket-planted");
+  EXPECT_TRUE(shows("¥7.00"));
+  EXPECT_FALSE(shows("-5"));
+  EXPECT_EQ(ShoppingDataManager::getIntanse()->getSubOrder(),
+            R"([{"catid":101,"count":2,"price":3.5,"descirble":"","spec_id":2}])");
 }
 
 // Permissions would not stop the superuser, so these put something else in the way.

@@ -141,6 +141,20 @@ TEST_F(Profile, AHeadPictureLongerThanADownloadIsRefusedAndLeftAsItIs) {
   EXPECT_EQ(std::filesystem::file_size(picture), kVastFile);
 }
 
+TEST_F(Profile, AHeadPictureThatIsAPipeIsRefusedAtOnceAlsoThroughALink) {
+  namespace fs = std::filesystem;
+  const std::string picture = loadFile(buildFolder() + "/resources/PlaceLayer/" + pictures::kChooseButton);
+  const FedPipe pipe(dataFolder / "pipe.png", picture);
+  const FedPipe linked(dataFolder / "linked.png", picture);
+  fs::create_symlink(dataFolder / "linked.png", dataFolder / "link.png");
+  for (const char* name : {"pipe.png", "link.png"}) {
+    tap(headName());
+    EXPECT_THROW(answer(dataFolder / name), driver::Failure) << name;
+    EXPECT_EQ(runtime().host().toast(), "无法使用这张图片，请换一张");
+  }
+  EXPECT_THAT(saves(), IsEmpty());
+}
+
 TEST_F(Profile, AHeadPictureArrivesUnchangedAndShowsOnBothPages) {
   tap(headName());
   pickPicture();

@@ -60,17 +60,28 @@ TEST_F(BasketStore, HostileNumbersStayNumbers) {
 
 TEST_F(BasketStore, LoadsTheLinesOfItsFileAsTheyStand) {
   writeData("shopping.txt",
-            R"({"shopping":[{"id":"1","count":2,"price":1.5,"descirble":"d"},7,{"id":"1"}]})");
+            R"({"shopping":[{"id":"1","count":2,"price":1.5,"descirble":"d"},7,{"id":"1","count":1}]})");
   basket.initData();
   EXPECT_EQ(basket.WriteToJson(), R"({"shopping":[{"id":"1","descirble":"d","count":2,"price":1.5},)"
-                                  R"({"id":"1","descirble":"","count":0,"price":0.0}]})");
+                                  R"({"id":"1","descirble":"","count":1,"price":0.0}]})");
   basket.addOrder({"1", 1});
   EXPECT_EQ(basket.getOrderInfo("1")->count, 3);
-  EXPECT_EQ(basket.getOrderNumberByID("1"), 1);
+  EXPECT_EQ(basket.getOrderNumberByID("1"), 2);
 
   writeData("shopping.txt", R"({"shopping":{}})");
   basket.initData();
   EXPECT_TRUE(basket.getAllShopping().empty());
+}
+
+TEST_F(BasketStore, LeavesOutTheLinesWithNoGoodsOrNothingToPayFor) {
+  const char* damaged[] = {R"({"id":"2","count":-5,"price":12.8})", R"({"id":"3","count":1,"price":-64})",
+                           R"({"id":"","count":1,"price":1})",      R"({"count":1,"price":1})",
+                           R"({"id":"4","count":0,"price":1})",     R"({"id":"5","price":1})"};
+  for (const char* line : damaged) {
+    writeData("shopping.txt", std::string(R"({"shopping":[{"id":"1","count":1,"price":0},)") + line + "]}");
+    basket.initData();
+    EXPECT_THAT(basket.getAllShopping(), ElementsAre(FieldsAre("1", 1, 0, "", "", ""))) << line;
+  }
 }
 
 TEST_F(BasketStore, AVastFileIsDamagedAndNotRead) {

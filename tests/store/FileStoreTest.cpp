@@ -52,6 +52,16 @@ constexpr std::uintmax_t kLittleRead = 1 << 20;
 const std::pair<std::uintmax_t, bool> kLengthsAndWhetherRead[] = {
     {kLargestRecord, true}, {kLargestRecord + 1, false}, {kVastFile, false}};
 
+// The lines of what was said on the error stream that name the file.
+std::vector<std::string> linesNaming(const std::string& said, const fs::path& file) {
+  std::vector<std::string> lines;
+  std::istringstream stream(said);
+  for (std::string line; std::getline(stream, line);) {
+    if (line.find(file.string()) != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
 using LoginFile = SceneTest;
 using PlaceFile = SceneTest;
 
@@ -133,12 +143,7 @@ TEST_F(UnreadableLoginFile, IsLeftAsItIsWhileTheAppRunsSignedOutAndSaysSoInOneLi
   EXPECT_FALSE(XMain::getInstance()->isLogin());
   EXPECT_THAT(shop.requests("checklogin"), testing::IsEmpty());
   EXPECT_NE(XMain::getInstance()->getVersion(), "");
-  std::vector<std::string> lines;
-  std::istringstream stream(said);
-  for (std::string line; std::getline(stream, line);) {
-    if (line.find(file.string()) != std::string::npos) lines.push_back(line);
-  }
-  EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("signed out"))) << said;
+  EXPECT_THAT(linesNaming(said, file), testing::ElementsAre(HasSubstr("signed out"))) << said;
 
   // A login of this run is not saved over the file either.
   signIn();
@@ -183,6 +188,45 @@ TEST_F(LoginFile, APasswordThatCannotBeOpenedReadsAsEmpty) {
   EXPECT_EQ(reloaded<DataManager>()->getPassword(), "");
 }
 
+TEST_F(LoginFile, WhatItHoldsReadsBackOrItSaysThatTheNextLaunchIsSignedOut) {
+  const std::string longest(kLargestRecord, 'x');
+  const std::tuple<std::string, std::string, bool> cases[] = {{"name", longest.substr(0, 5000), true},
+                                                              {"name", longest.substr(0, 6500), false},
+                                                              {longest, "secret", false},
+                                                              {std::string(1400, '\x01'), "secret", false}};
+  DataManager& store = *DataManager::getIntanse();
+  testing::internal::CaptureStderr();
+  for (const auto& [name, password, remembered] : cases) {
+    SCOPED_TRACE(std::to_string(name.size()) + " and " + std::to_string(password.size()) + " bytes");
+    store.setLoginInfo("earlier", "secret");
+    store.setAutoLogin(true);
+    store.setLoginInfo(name, password);
+    EXPECT_EQ(store.getUserName(), name);
+    EXPECT_LE(fs::file_size(dataFolder / "login.txt"), kLargestRecord);
+    const auto next = reloaded<DataManager>();
+    using Login = std::tuple<std::string, std::string, bool>;
+    // Else not the login before, either.
+    EXPECT_EQ(Login(next->getUserName(), next->getPassword(), next->getAutoLogin()),
+              remembered ? Login(name, password, true) : Login());
+    EXPECT_EQ(next->getVersion(), store.getVersion());
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(linesNaming(said, dataFolder / "login.txt"), testing::ElementsAre(HasSubstr("signed out")));
+}
+
+TEST_F(LoginFile, AKeyThatCannotBeMadeIsSaidOnceAndNoPasswordIsWritten) {
+  writeData("login.key/in the way", "");
+  testing::internal::CaptureStderr();
+  DataManager::getIntanse()->setLoginInfo("name", "secret");
+  DataManager::getIntanse()->setAutoLogin(true);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(linesNaming(said, dataFolder / "login.key"),
+              testing::ElementsAre(HasSubstr("the password is not remembered")))
+      << said;
+  EXPECT_THAT(readData("login.txt"), Not(HasSubstr("secret")));
+  EXPECT_EQ(reloaded<DataManager>()->getUserName(), "name");
+}
+
 TEST_F(LoginFile, SurvivesAFullDisk) {
   DataManager::getIntanse()->setLoginInfo("old", "secret");
   onAFullDisk([] { DataManager::getIntanse()->setLoginInfo("new", "other"); });
@@ -203,6 +247,29 @@ TEST_F(PlaceFile, KeepsTheChoiceAndSurvivesAFullDisk) {
 
   onAFullDisk([&] { store.setPlaceInfo({"别的店", "3"}); });
   EXPECT_EQ(reloaded<PlaceDataManager>()->WriteToJson(), saved);
+}
+
+TEST_F(PlaceFile, AChoiceIsKeptOnlyWhereItReadsBackAndARefusalIsSaid) {
+  PlaceDataManager& store = *PlaceDataManager::getIntanse();
+  store.option = {"门口", "9"};
+  store.saveData();
+  const std::size_t room = kLargestRecord - (store.WriteToJson().size() - std::string("门口").size());
+  // Escaped, each of these takes six bytes.
+  const std::pair<std::string, bool> cases[] = {{std::string(room, 'x'), true},
+                                                {std::string(room + 1, 'x'), false},
+                                                {std::string(room / 6 + 1, '\x01'), false}};
+  testing::internal::CaptureStderr();
+  for (const auto& [name, kept] : cases) {
+    SCOPED_TRACE(name.size());
+    store.option = {name, "8"};
+    store.saveData();
+    EXPECT_EQ(store.option.name == name, kept);
+    EXPECT_EQ(reloaded<PlaceDataManager>()->WriteToJson(), store.WriteToJson());
+    EXPECT_LE(fs::file_size(dataFolder / "place.txt"), kLargestRecord);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store.option.name, std::get<0>(cases[0]));
+  EXPECT_THAT(linesNaming(said, dataFolder / "place.txt"), testing::ElementsAre(HasSubstr("refused")));
 }
 
 TEST_F(PlaceFile, ALongerOneIsDamagedAndLeftUnreadUntilTheNextChoice) {

@@ -1,6 +1,5 @@
 #include "platform/desktop/browser/OffscreenPage.h"
 
-#include <QFile>
 #include <QQuickItem>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
@@ -12,6 +11,7 @@
 #include "platform/desktop/browser/DocumentStore.h"
 #include "platform/desktop/browser/PageInput.h"
 #include "platform/desktop/browser/PageScripts.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Http.h"
 
 namespace desktop {
@@ -73,11 +73,11 @@ void OffscreenPage::loadHtml(const std::string& html, const std::string& baseUrl
   load(documents_.add(QByteArray::fromStdString(html), QUrl{QString::fromStdString(baseUrl)}));
 }
 
-// A longer file than a page that could be downloaded is shown as a missing one is: not at all.
+// A longer file than a page that could be downloaded, or anything but a regular file, is shown as a missing
+// one is: not at all.
 void OffscreenPage::loadFile(const std::string& path) {
-  QFile file{QString::fromStdString(path)};
-  if (path.empty() || !file.open(QFile::ReadOnly) || file.size() > qint64{engine::kLargestBody}) return;
-  load(documents_.add(file.readAll(), {}));
+  const std::optional<std::string> page = engine::readFile(path, engine::kLargestBody);
+  if (page) load(documents_.add(QByteArray::fromStdString(*page), {}));
 }
 
 // The load starts from the event loop, so that of several in a row only the last is made.
