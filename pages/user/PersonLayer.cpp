@@ -4,7 +4,6 @@
 
 #include "app/Events.h"
 #include "app/XLayerManager.h"
-#include "app/XMain.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "widgets/Forms.h"
@@ -20,8 +19,6 @@ constexpr float kHeadRowHeight = 180;
 constexpr Size kToggleSize{120, theme::kRowHeight};
 constexpr int kFemaleTag = 0;
 constexpr int kMaleTag = 1;
-
-const UserInfo& heldProfile() { return XMain::getInstance()->getUserInfo(); }
 
 Label* addCaption(XLayer& row, const std::string& text) {
   return row.add(ui::label(text, kFontSize, theme::kText), {theme::kMargin, row.centre().y}, anchor::kLeft);
@@ -42,7 +39,7 @@ std::pair<Label*, XEditBox*> addEditRow(ui::BottomUpStack& stack, const std::str
 
 void PersonLayer::build() {
   setLayerTitle("个人资料");
-  const UserInfo& info = heldProfile();
+  const UserInfo info = profile::shownProfile();
   ui::BottomUpStack stack{*this};
   stack.add(profile::saveButton(listener(&PersonLayer::menuSelectClickCallBack)), theme::kMargin + kRowGap);
   std::tie(addressCaption, addressBox) = addEditRow(stack, "详细地址：", info.address);
@@ -59,7 +56,7 @@ void PersonLayer::build() {
 }
 
 void PersonLayer::followProfile() {
-  const UserInfo& held = heldProfile();
+  const UserInfo held = profile::shownProfile();
   const auto follow = [](XEditBox& box, const std::string& was, const std::string& now) {
     if (box.getText() == was) box.setText(now);
   };
@@ -118,12 +115,21 @@ void PersonLayer::menuSelectSexCallBack(XMenuNode* button, XTouchType type) {
 
 void PersonLayer::menuSelectClickCallBack(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
+  profile::Change change{{UserInfoField::Sex, UserInfoField::QQ, UserInfoField::Email,
+                          UserInfoField::TrueName, UserInfoField::Tel, UserInfoField::Address},
+                         {.sex = chosenSex,
+                          .qq = qqBox->getText(),
+                          .email = emailBox->getText(),
+                          .truename = truenameBox->getText(),
+                          .tel = telBox->getText(),
+                          .address = addressBox->getText()}};
+  const UserInfo& sent = change.sent;
   profile::sendChange(
-      [this](XHttp& http) {
-        http.changeUserInfo(std::to_string(chosenSex), qqBox->getText(), emailBox->getText(),
-                            truenameBox->getText(), telBox->getText(), addressBox->getText(), "");
+      [&](XHttp& http) {
+        http.changeUserInfo(std::to_string(sent.sex), sent.qq, sent.email, sent.truename, sent.tel,
+                            sent.address, "");
       },
-      showChange());
+      change, showChange());
 }
 
 void PersonLayer::menuSelectImageCallBack(XMenuNode*, XTouchType type) {
@@ -155,7 +161,7 @@ void PersonLayer::showCaptions() {
   const auto show = [](Label* caption, const std::string& text) {
     ui::setFittedText(*caption, text, kFieldLeft - theme::kMargin);
   };
-  const UserInfo& info = heldProfile();
+  const UserInfo info = profile::shownProfile();
   show(sexCaption, "性别：" + profile::sexName(info.sex));
   show(truenameCaption, "真实姓名：" + info.truename);
   show(addressCaption, "详细地址：" + info.address);
