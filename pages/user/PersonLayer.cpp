@@ -56,19 +56,19 @@ void PersonLayer::build() {
 }
 
 void PersonLayer::followProfile() {
-  const UserInfo held = profile::shownProfile();
+  const UserInfo latest = profile::shownProfile();
   const auto follow = [](XEditBox& box, const std::string& was, const std::string& now) {
     if (box.getText() == was) box.setText(now);
   };
-  follow(*qqBox, shown.qq, held.qq);
-  follow(*emailBox, shown.email, held.email);
-  follow(*truenameBox, shown.truename, held.truename);
-  follow(*telBox, shown.tel, held.tel);
-  follow(*addressBox, shown.address, held.address);
-  if (chosenSex == shown.sex && (held.sex == profile::kFemale || held.sex == profile::kMale))
-    chooseSex(held.sex);
-  if (held.headpic != shown.headpic) headSprite->changImg(profile::headPicture());
-  shown = held;
+  follow(*qqBox, shown.qq, latest.qq);
+  follow(*emailBox, shown.email, latest.email);
+  follow(*truenameBox, shown.truename, latest.truename);
+  follow(*telBox, shown.tel, latest.tel);
+  follow(*addressBox, shown.address, latest.address);
+  if (chosenSex == shown.sex && (latest.sex == profile::kFemale || latest.sex == profile::kMale))
+    chooseSex(latest.sex);
+  if (latest.headpic != shown.headpic) headSprite->changImg(profile::headPicture());
+  shown = latest;
   if (captionsShowValues) showCaptions();
 }
 
