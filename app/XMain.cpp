@@ -111,13 +111,44 @@ void XMain::setUserInfo(const UserInfo& info) {
   engine::post(events::kProfileChange);
 }
 
-bool XMain::updateProfile(const rapidjson::Value& data) {
+bool XMain::updateProfile(const rapidjson::Value& data, std::span<const UserInfoField> fields) {
   const rapidjson::Value& profile = XReadJson::getSubValue_json(data, "userinfo");
   if (!XReadJson::isHave(data, "userinfo") || !profile.IsObject()) return false;
-  UserInfo updated = readUserInfo(profile);
-  updated.money = userInfo.money;
+  const UserInfo answer = readUserInfo(profile);
+  UserInfo updated = userInfo;
+  // No change is about the name.
+  updated.username = answer.username;
+  for (const UserInfoField field : fields) copyProfileField(field, answer, updated);
   setUserInfo(updated);
   return true;
+}
+
+ProfileText profileText(UserInfoField field) {
+  switch (field) {
+    case UserInfoField::HeadPicture:
+      return &UserInfo::headpic;
+    case UserInfoField::Sex:
+      return nullptr;
+    case UserInfoField::QQ:
+      return &UserInfo::qq;
+    case UserInfoField::Email:
+      return &UserInfo::email;
+    case UserInfoField::TrueName:
+      return &UserInfo::truename;
+    case UserInfoField::Tel:
+      return &UserInfo::tel;
+    case UserInfoField::Address:
+      return &UserInfo::address;
+  }
+  return nullptr;
+}
+
+void copyProfileField(UserInfoField field, const UserInfo& from, UserInfo& to) {
+  if (const ProfileText text = profileText(field)) {
+    to.*text = from.*text;
+  } else {
+    to.sex = from.sex;
+  }
 }
 
 void XMain::setUserIDInfo(const UserIDInfo& info) {

@@ -2,14 +2,26 @@
 // basket, the login file and the host.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "bridge/LoginType.h"
 #include "net/LastingReply.h"
+#include "net/XHttp.h"
 #include "net/XHttpMsgDelegate.h"
 #include "store/Records.h"
+
+// Every field of the profile that a change can be about.
+inline constexpr std::array kProfileFields{
+    UserInfoField::HeadPicture, UserInfoField::Sex, UserInfoField::QQ,     UserInfoField::Email,
+    UserInfoField::TrueName,    UserInfoField::Tel, UserInfoField::Address};
+// The member that holds a text field of the profile; null for the sex, which is a number.
+using ProfileText = std::string UserInfo::*;
+ProfileText profileText(UserInfoField field);
+void copyProfileField(UserInfoField field, const UserInfo& from, UserInfo& to);
 
 struct NameAndId {
   std::string name;
@@ -45,8 +57,9 @@ class XMain : public XHttpMsgDelegate {
   // Whoever changes the held profile in place posts events::kProfileChange.
   UserInfo& getUserInfo() { return userInfo; }
   void setUserInfo(const UserInfo& info);
-  // Takes the profile from the data of a profile reply, keeping the balance. False when it holds none.
-  bool updateProfile(const rapidjson::Value& data);
+  // Takes the profile from the data of a profile reply, keeping the balance; of the fields, only `fields`.
+  // False when it holds none.
+  bool updateProfile(const rapidjson::Value& data, std::span<const UserInfoField> fields = kProfileFields);
   UserIDInfo& getUserIDInfo() { return userIdInfo; }
   // Another customer's identifiers empty the address store.
   void setUserIDInfo(const UserIDInfo& info);

@@ -33,9 +33,9 @@ void AddressDataManager::selectAddress(const std::string& id) {
   engine::post(events::kSelectAddress);
 }
 
-void AddressDataManager::editAddress(const AddressInfo& edited) {
+void AddressDataManager::editAddress(const AddressInfo& edited, Selection selection) {
   if (!isLatest(edited.addr_id)) return;
-  const bool selects = isLatest(kSelection);
+  const bool selects = selection == Selection::Changed && isLatest(kSelection);
   for (AddressInfo& address : addresses) {
     if (address.addr_id == edited.addr_id) {
       const bool wasSelected = address.isDefault;

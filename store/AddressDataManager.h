@@ -26,8 +26,11 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   void selectAddress(const std::string& id);
   void removeAddress(const std::string& id);
 
-  // Every change of the list posts events::kAddressListChange.
-  void editAddress(const AddressInfo& edited);
+  // Whether an edit sets or clears the default, and so is about the selection too.
+  enum class Selection { Left, Changed };
+  // Every change of the list posts events::kAddressListChange. An edit that leaves the selection alone
+  // leaves every address's flag as it is.
+  void editAddress(const AddressInfo& edited, Selection selection = Selection::Changed);
   void setAddressList(const std::vector<AddressInfo>& list);
   void clear() { setAddressList({}); }
 

@@ -54,10 +54,18 @@ void ChangeAddressLayer::menuSaveClickCallback(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
   AddressInfo edited = withEnteredTexts(info);
   edited.isDefault = setDefault;
+  // Unticking the box of the selected address clears the default; leaving another one's unticked does not
+  // touch it.
+  const AddressInfo* selected = AddressDataManager::getIntanse()->selectedAddress();
+  const auto selection = setDefault || (selected && selected->addr_id == info.addr_id)
+                             ? AddressDataManager::Selection::Changed
+                             : AddressDataManager::Selection::Left;
   address::sendChange(
       [&](XHttp& http) {
         return http.changeAddress(edited.addr_id, edited.consignee, edited.phone_mob, edited.address,
                                   setDefault ? "1" : "0", "");
       },
-      address::formReply([edited](const auto&) { AddressDataManager::getIntanse()->editAddress(edited); }));
+      address::formReply([edited, selection](const auto&) {
+        AddressDataManager::getIntanse()->editAddress(edited, selection);
+      }));
 }

@@ -1,12 +1,11 @@
 #include "pages/user/ChangeUserSexLayer.h"
 
 #include "app/Navigation.h"
-#include "app/XMain.h"
 #include "widgets/XSelectSexDialog.h"
 
 void ChangeUserSexLayer::build() {
   XLayer* row = ui::borderedRow();
-  sexLabel = ui::label(profile::sexName(XMain::getInstance()->getUserInfo().sex), 34, theme::kText);
+  sexLabel = ui::label(profile::sexName(profile::shownProfile().sex), 34, theme::kText);
   row->add(sexLabel, {theme::kMargin, row->centre().y}, anchor::kLeft);
   layOut("修改性别", ui::rowButton(row, listener(&ChangeUserSexLayer::menuSelectSexCallBack)),
          /*gapAbove=*/10);

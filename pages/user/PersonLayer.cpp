@@ -4,7 +4,6 @@
 
 #include "app/Events.h"
 #include "app/XLayerManager.h"
-#include "app/XMain.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "widgets/Forms.h"
@@ -20,8 +19,6 @@ constexpr float kHeadRowHeight = 180;
 constexpr Size kToggleSize{120, theme::kRowHeight};
 constexpr int kFemaleTag = 0;
 constexpr int kMaleTag = 1;
-
-const UserInfo& heldProfile() { return XMain::getInstance()->getUserInfo(); }
 
 Label* addCaption(XLayer& row, const std::string& text) {
   return row.add(ui::label(text, kFontSize, theme::kText), {theme::kMargin, row.centre().y}, anchor::kLeft);
@@ -42,7 +39,7 @@ std::pair<Label*, XEditBox*> addEditRow(ui::BottomUpStack& stack, const std::str
 
 void PersonLayer::build() {
   setLayerTitle("个人资料");
-  const UserInfo& info = heldProfile();
+  const UserInfo info = profile::shownProfile();
   ui::BottomUpStack stack{*this};
   stack.add(profile::saveButton(listener(&PersonLayer::menuSelectClickCallBack)), theme::kMargin + kRowGap);
   std::tie(addressCaption, addressBox) = addEditRow(stack, "详细地址：", info.address);
@@ -59,19 +56,19 @@ void PersonLayer::build() {
 }
 
 void PersonLayer::followProfile() {
-  const UserInfo& held = heldProfile();
+  const UserInfo latest = profile::shownProfile();
   const auto follow = [](XEditBox& box, const std::string& was, const std::string& now) {
     if (box.getText() == was) box.setText(now);
   };
-  follow(*qqBox, shown.qq, held.qq);
-  follow(*emailBox, shown.email, held.email);
-  follow(*truenameBox, shown.truename, held.truename);
-  follow(*telBox, shown.tel, held.tel);
-  follow(*addressBox, shown.address, held.address);
-  if (chosenSex == shown.sex && (held.sex == profile::kFemale || held.sex == profile::kMale))
-    chooseSex(held.sex);
-  if (held.headpic != shown.headpic) headSprite->changImg(profile::headPicture());
-  shown = held;
+  follow(*qqBox, shown.qq, latest.qq);
+  follow(*emailBox, shown.email, latest.email);
+  follow(*truenameBox, shown.truename, latest.truename);
+  follow(*telBox, shown.tel, latest.tel);
+  follow(*addressBox, shown.address, latest.address);
+  if (chosenSex == shown.sex && (latest.sex == profile::kFemale || latest.sex == profile::kMale))
+    chooseSex(latest.sex);
+  if (latest.headpic != shown.headpic) headSprite->changImg(profile::headPicture());
+  shown = latest;
   if (captionsShowValues) showCaptions();
 }
 
@@ -118,12 +115,21 @@ void PersonLayer::menuSelectSexCallBack(XMenuNode* button, XTouchType type) {
 
 void PersonLayer::menuSelectClickCallBack(XMenuNode*, XTouchType type) {
   if (type != XTouchType::Tap) return;
+  profile::Change change{{UserInfoField::Sex, UserInfoField::QQ, UserInfoField::Email,
+                          UserInfoField::TrueName, UserInfoField::Tel, UserInfoField::Address},
+                         {.sex = chosenSex,
+                          .qq = qqBox->getText(),
+                          .email = emailBox->getText(),
+                          .truename = truenameBox->getText(),
+                          .tel = telBox->getText(),
+                          .address = addressBox->getText()}};
+  const UserInfo& sent = change.sent;
   profile::sendChange(
-      [this](XHttp& http) {
-        return http.changeUserInfo(std::to_string(chosenSex), qqBox->getText(), emailBox->getText(),
-                                   truenameBox->getText(), telBox->getText(), addressBox->getText(), "");
+      [&](XHttp& http) {
+        return http.changeUserInfo(std::to_string(sent.sex), sent.qq, sent.email, sent.truename, sent.tel,
+                                   sent.address, "");
       },
-      showChange());
+      change, showChange());
 }
 
 void PersonLayer::menuSelectImageCallBack(XMenuNode*, XTouchType type) {
@@ -155,7 +161,7 @@ void PersonLayer::showCaptions() {
   const auto show = [](Label* caption, const std::string& text) {
     ui::setFittedText(*caption, text, kFieldLeft - theme::kMargin);
   };
-  const UserInfo& info = heldProfile();
+  const UserInfo info = profile::shownProfile();
   show(sexCaption, "性别：" + profile::sexName(info.sex));
   show(truenameCaption, "真实姓名：" + info.truename);
   show(addressCaption, "详细地址：" + info.address);

@@ -36,8 +36,8 @@ class PersonLayer : public XBarScroll {
   // What the reply to a save or an upload does.
   profile::Changed showChange();
 
-  // The held profile as the page last showed it. A box that the customer has not changed since follows the
-  // held profile; one that they have keeps their text.
+  // The profile as the page last showed it. A box that the customer has not changed since follows the shown
+  // profile; one that they have keeps their text.
   UserInfo shown;
   XCircleSprite* headSprite = nullptr;
   Label* sexCaption = nullptr;

@@ -1,6 +1,11 @@
 #include "pages/user/Profile.h"
 
+#include <algorithm>
+#include <map>
+
+#include "app/Events.h"
 #include "app/Pictures.h"
+#include "app/Utils.h"
 #include "app/XMain.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
@@ -9,6 +14,38 @@ namespace profile {
 namespace {
 
 constexpr int kHeadSide = 120;
+
+struct UnderWay {
+  int number;
+  std::string customer;
+  Change change;
+};
+
+// The changes sent and not yet answered, oldest first.
+std::vector<UnderWay>& underWay() {
+  static std::vector<UnderWay> changes;
+  return changes;
+}
+
+int changesSent = 0;
+
+std::string signedInCustomer() {
+  XMain& app = *XMain::getInstance();
+  return app.isLogin() ? app.getUserIDInfo().uid : "";
+}
+
+// Answers may come in another order than their changes. Each holds the whole profile, but a field of it
+// is out of date once a later change about that field has had its answer.
+bool takeAnswer(int number, const std::vector<UserInfoField>& about, const rapidjson::Value& data) {
+  static std::map<UserInfoField, int> latestAnswered;
+  std::vector<UserInfoField> fresh;
+  for (const UserInfoField field : kProfileFields) {
+    if (number >= latestAnswered[field]) fresh.push_back(field);
+  }
+  if (!XMain::getInstance()->updateProfile(data, fresh)) return false;
+  for (const UserInfoField field : about) latestAnswered[field] = std::max(latestAnswered[field], number);
+  return true;
+}
 
 }  // namespace
 
@@ -28,14 +65,44 @@ XMenuLayer* headButton(XCircleSprite* head, const XMenuListener& callback) {
   return ui::button(look, callback);
 }
 
-void sendChange(const lasting::Request& request, Changed changed) {
-  // A profile that comes after that of a later change is out of date, and is not held.
-  static lasting::Sequence changes;
-  const auto taken = [changed = std::move(changed), number = changes.next()](const rapidjson::Value& data) {
+Change fieldChange(UserInfoField field, const std::string& value) {
+  Change change{{field}, {}};
+  if (const ProfileText text = profileText(field)) {
+    change.sent.*text = value;
+  } else {
+    change.sent.sex = Utils::toInt(value);
+  }
+  return change;
+}
+
+void sendChange(const lasting::Request& request, const Change& change, Changed changed) {
+  const int number = ++changesSent;
+  underWay().push_back({number, signedInCustomer(), change});
+  engine::post(events::kProfileChange);
+  const auto taken = [changed = std::move(changed), number,
+                      fields = change.fields](const rapidjson::Value& data) {
     const bool holdsProfile = XReadJson::getSubValue_json(data, "userinfo").IsObject();
-    changed(data, holdsProfile && changes.take(number) && XMain::getInstance()->updateProfile(data));
+    changed(data, holdsProfile && takeAnswer(number, fields, data));
   };
-  lasting::send(request, lasting::forSender(taken));
+  lasting::send(request, [number, take = lasting::forSender(taken)](const lasting::Reply& reply) {
+    // Whatever the answer, what was sent is no longer on its way.
+    std::erase_if(underWay(), [number](const UnderWay& each) { return each.number == number; });
+    take(reply);
+    engine::post(events::kProfileChange);
+  });
+}
+
+UserInfo shownProfile() {
+  UserInfo shown = XMain::getInstance()->getUserInfo();
+  const std::string customer = signedInCustomer();
+  for (const UnderWay& each : underWay()) {
+    if (customer.empty() || each.customer != customer) continue;
+    for (const UserInfoField field : each.change.fields) {
+      // What an upload sends is a file, not the address that the shop gives it.
+      if (field != UserInfoField::HeadPicture) copyProfileField(field, each.change.sent, shown);
+    }
+  }
+  return shown;
 }
 
 void pickHeadPicture(int number, const std::function<void(const std::string&)>& callback) {
@@ -45,7 +112,7 @@ void pickHeadPicture(int number, const std::function<void(const std::string&)>& 
 void uploadHeadPicture(const std::string& path, Changed changed) {
   if (path.empty()) return;
   sendChange([&](XHttp& http) { return http.changeUserInfo(UserInfoField::HeadPicture, path, ""); },
-             std::move(changed));
+             fieldChange(UserInfoField::HeadPicture, path), std::move(changed));
 }
 
 XMenuSprite* saveButton(const XMenuListener& callback) {

@@ -19,6 +19,7 @@ void ProfileFieldEditor::layOut(const std::string& title, XLayer* row, float gap
 
 void ProfileFieldEditor::save(UserInfoField field, const std::string& value) {
   profile::sendChange([&](XHttp& http) { return http.changeUserInfo(field, value, ""); },
+                      profile::fieldChange(field, value),
                       [editor = engine::Weak<ProfileFieldEditor>(this)](const auto&, bool hadProfile) {
                         if (hadProfile && editor) navigation::close(editor.get());
                       });

@@ -123,6 +123,33 @@ TEST_F(Addresses, AnAnswerThatComesAfterThatOfALaterChangeDoesNotUndoIt) {
   EXPECT_EQ(selectedId(), home.addr_id);
 }
 
+TEST_F(Addresses, AnEditThatLeavesTheDefaultAloneLetsANewDefaultSentBeforeItTakeEffect) {
+  openChooserFromCheckout();
+  tap(pictures::kAddAddress);
+  fillForm(office);
+  tap("保存");
+  hold("remark=1&addr_id=" + parents.addr_id);
+  tapWithoutSettling("默认地址", cardOf(parents.consignee));
+  // Past the overlay, which the back key hides. A list that the chooser fetched would hide a wrong
+  // selection.
+  tap("编辑");
+  shop.dropNext("my_address");
+  back();
+  tap("编辑", cardOf(home.consignee));
+  fill(kContact, "林建华");
+  tap("保存");
+  EXPECT_EQ(saves().back().field("remark"), "0");
+  release("remark=1&addr_id=" + parents.addr_id);
+  EXPECT_EQ(selectedId(), parents.addr_id);
+  shop.dropNext("my_address");
+  back();
+  back();
+  ASSERT_TRUE(front<ShopSureLayer>());
+  submitOrder();
+  ASSERT_EQ(orders().size(), 1u);
+  EXPECT_EQ(orders()[0].field("truename"), parents.consignee);
+}
+
 TEST_F(Addresses, AListThatTheShopMadeBeforeAnEditDoesNotUndoIt) {
   openChooser();
   tap("编辑", cardOf(parents.consignee));

@@ -219,6 +219,9 @@ TEST_F(Profile, AChangeAnsweredAfterAnotherCustomerSignedInLeavesThemNothingOfTh
     signOut();
     signInByQQ("77");
     ASSERT_TRUE(front<UserMainLayer>());
+    tap("个人资料");
+    expectNothingOfTheFirstCustomer(firstHead);
+    back();
     releaseReply("userinfo");
     EXPECT_TRUE(shows("qq77"));
     expectNothingOfTheFirstCustomer(firstHead);
@@ -240,31 +243,108 @@ TEST_F(Profile, AChangeAnsweredAfterAnotherCustomerSignedInLeavesThemNothingOfTh
   }
 }
 
-TEST_F(Profile, AProfilePageOpenedWhileASaveIsUnderWayFollowsItsReplyWhereNotEdited) {
+TEST_F(Profile, APageOpenedWhileASaveIsUnderWayShowsWhatWasSentThenFollowsTheReplyWhereNotEdited) {
+  constexpr auto kEmail = "xiaoman@pelmora.example";
   tap("个人资料");
   tap("林小满");
   type("满");
-  tap("10000000");
-  type("1");
+  tap(kEmail);
+  erase(static_cast<int>(std::string_view(kEmail).size()));
   holdReply("userinfo");
   tap("保存");
   back();
   tap("个人资料");
+  EXPECT_TRUE(shows("林小满满"));
+  EXPECT_FALSE(shows(kEmail));
   tap("10000000");
   type("2");
   releaseReply("userinfo");
   shot("profile-late-reply");
-  EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"林小满满", "100000002"}));
-  EXPECT_FALSE(shows("100000001"));
+  // The shop keeps an e-mail that is sent empty.
+  EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"林小满满", "100000002", kEmail}));
   tap("保存");
   EXPECT_EQ(saves().back().field("truename"), "林小满满");
   EXPECT_EQ(saves().back().field("qq"), "100000002");
 }
 
-TEST_F(Profile, ASaveAnsweredAfterALaterOneDoesNotUndoIt) {
-  for (const char* digit : {"1", "2"}) {
+TEST_F(Profile, ASaveFromAPageOpenedWhileAnotherIsUnderWaySendsWhatThatOneSent) {
+  tap("个人资料");
+  tap("林小满");
+  type("满");
+  tap("汉子");
+  holdReply("userinfo");
+  tap("保存");
+  back();
+  tap("个人资料");
+  tap("10000000");
+  type("1");
+  tap("保存");
+  EXPECT_EQ(saves().back().field("truename"), "林小满满");
+  EXPECT_EQ(saves().back().field("sex"), "2");
+  releaseReply("userinfo");
+  EXPECT_EQ(held().truename, "林小满满");
+  EXPECT_EQ(held().qq, "100000001");
+  EXPECT_EQ(held().sex, 2);
+}
+
+TEST_F(Profile, WhatARefusedOrFailedSaveSentIsShownNoLongerWhereNotEdited) {
+  const std::pair<const char*, std::function<void()>> mishaps[]{
+      {"refused", [this] { answerNextSave(R"({"state":false,"message":"稍后再试"})"); }},
+      {"answered without a profile", [this] { answerNextSave(R"({"message":"稍后再试"})"); }},
+      {"failed", [this] { shop.dropNext("userinfo"); }},
+  };
+  for (const auto& [name, mishap] : mishaps) {
+    SCOPED_TRACE(name);
     tap("个人资料");
+    tap("林小满");
+    type("满");
     tap("10000000");
+    type("1");
+    mishap();
+    hold("userinfo");
+    tap("保存");
+    back();
+    tap("个人资料");
+    tap("100000001");
+    type("2");
+    release("userinfo");
+    EXPECT_TRUE(shows("林小满"));
+    EXPECT_FALSE(shows("林小满满"));
+    EXPECT_TRUE(shows("1000000012"));
+    EXPECT_EQ(held().truename, "林小满");
+    back();
+  }
+}
+
+// A shop may store a picture after it has answered a later save, whose profile then lacks it.
+TEST_F(Profile, AHeadPictureAnsweredAfterALaterSaveOfTheOtherFieldsIsTaken) {
+  const std::string first = headName();
+  const UserInfo before = held();
+  tap("个人资料");
+  holdReply("userinfo");
+  tap(first);
+  pickPicture();
+  back();
+  tap("个人资料");
+  answerNextSave(R"({"message":"保存成功","userinfo":{"username":")" + before.username + R"(","headpic":")" +
+                 before.headpic + R"(","truename":"林小满满","tel":")" + before.tel + R"(","qq":")" +
+                 before.qq + R"(","email":")" + before.email + R"(","address":")" + before.address +
+                 R"(","sex":"1"}})");
+  tap("保存");
+  releaseReply("userinfo");
+  EXPECT_NE(held().headpic, before.headpic);
+  EXPECT_EQ(held().truename, "林小满满");
+  back();
+  EXPECT_NE(headName(), first);
+  EXPECT_THAT(matches(first), IsEmpty());
+}
+
+TEST_F(Profile, ASaveAnsweredAfterALaterOneDoesNotUndoIt) {
+  // The second page shows what the first one sent.
+  for (const auto& [shown, digit] : {std::pair{"10000000", "1"}, {"100000001", "2"}}) {
+    tap("个人资料");
+    tap(shown);
+    if (digit == std::string("2")) erase(1);
     type(digit);
     if (digit == std::string("1")) hold("qq=100000001");
     tap("保存");
