@@ -26,12 +26,12 @@ std::map<std::string, UnderWay, std::less<>>& underWay() {
   return requests;
 }
 
+}  // namespace
+
 std::string signedInCustomer() {
   XMain& app = *XMain::getInstance();
   return app.isLogin() ? app.getUserIDInfo().uid : "";
 }
-
-}  // namespace
 
 void send(const Request& request, Completion completion, Loading loading) {
   const auto done = [completion = std::move(completion),

@@ -32,6 +32,9 @@ class Reply {
 
 using Completion = std::function<void(const Reply& reply)>;
 
+// The uid of the customer signed in, whom a request is sent for; empty when nobody is.
+std::string signedInCustomer();
+
 // Numbers the requests of one kind as they are sent. Their answers may come in another order, and one that
 // comes after the answer to a later request about the same thing is out of date: it must not undo it.
 class Sequence {

@@ -29,11 +29,6 @@ std::vector<UnderWay>& underWay() {
 
 int changesSent = 0;
 
-std::string signedInCustomer() {
-  XMain& app = *XMain::getInstance();
-  return app.isLogin() ? app.getUserIDInfo().uid : "";
-}
-
 // Answers may come in another order than their changes. Each holds the whole profile, but a field of it
 // is out of date once a later change about that field has had its answer.
 bool takeAnswer(int number, const std::vector<UserInfoField>& about, const rapidjson::Value& data) {
@@ -77,7 +72,7 @@ Change fieldChange(UserInfoField field, const std::string& value) {
 
 void sendChange(const lasting::Request& request, const Change& change, Changed changed) {
   const int number = ++changesSent;
-  underWay().push_back({number, signedInCustomer(), change});
+  underWay().push_back({number, lasting::signedInCustomer(), change});
   engine::post(events::kProfileChange);
   const auto taken = [changed = std::move(changed), number,
                       fields = change.fields](const rapidjson::Value& data) {
@@ -94,7 +89,7 @@ void sendChange(const lasting::Request& request, const Change& change, Changed c
 
 UserInfo shownProfile() {
   UserInfo shown = XMain::getInstance()->getUserInfo();
-  const std::string customer = signedInCustomer();
+  const std::string customer = lasting::signedInCustomer();
   for (const UnderWay& each : underWay()) {
     if (customer.empty() || each.customer != customer) continue;
     for (const UserInfoField field : each.change.fields) {
