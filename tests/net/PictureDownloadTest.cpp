@@ -17,11 +17,13 @@ using testing::IsEmpty;
 
 class PictureDownload : public SceneTest {
  protected:
-  // Asks twice in one frame, as two nodes would, and returns what was announced.
+  // Asks twice in one frame, as two nodes would, and returns what was announced, from the bytes or the file.
   std::vector<std::string> download(const std::string& url) {
     std::vector<std::string> announced;
     engine::EventListener listener;
-    listener.listen(XHttp::pictureEvent(url), [&](const std::string* body) { announced.push_back(*body); });
+    listener.listen(XHttp::pictureEvent(url), [&](const std::string* body) {
+      announced.push_back(body ? *body : loadFile(XHttp::pictureCacheFile(url)));
+    });
     XHttp::getInstance()->getImgShow(nullptr, url);
     XHttp::getInstance()->getImgShow(nullptr, url);
     settle();
