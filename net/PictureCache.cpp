@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "app/Iconv.h"
@@ -78,24 +79,24 @@ bool PictureCache::take(const engine::HttpResponse& response) {
     return false;
   }
   known_[url] = State::Stored;
-  if (!response.request.file.empty()) count(response.request.file);
+  std::error_code ignored;
+  const std::uintmax_t bytes = fs::file_size(response.request.file, ignored);
+  if (bytes_ && bytes != static_cast<std::uintmax_t>(-1)) *bytes_ += bytes;
   return true;
 }
 
-void PictureCache::count(const std::string& file) {
-  std::error_code ignored;
-  const std::uintmax_t bytes = fs::file_size(file, ignored);
-  if (bytes_ && bytes != static_cast<std::uintmax_t>(-1)) *bytes_ += bytes;
-  if (!bytes_ || *bytes_ > kMostBytes) trim();
-}
-
 void PictureCache::trim() {
+  if (bytes_ && *bytes_ <= kMostBytes) return;
+  std::set<fs::path> onTheirWay;
+  for (const auto& [url, state] : known_) {
+    if (state == State::Awaited) onTheirWay.insert(fileOf(url));
+  }
   const std::vector<CachedFile> files = cachedFiles();
   std::uintmax_t total = 0;
   for (const CachedFile& file : files) total += file.bytes;
   std::error_code ignored;
   for (auto oldest = files.begin(); total > kMostBytes && oldest != files.end(); ++oldest) {
-    if (fs::remove(oldest->path, ignored)) total -= oldest->bytes;
+    if (!onTheirWay.contains(oldest->path) && fs::remove(oldest->path, ignored)) total -= oldest->bytes;
   }
   bytes_ = total;
 }

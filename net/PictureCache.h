@@ -28,12 +28,11 @@ class PictureCache {
   // Takes the answer to a fetch. True when the picture came, in its file or else in the body.
   bool take(const engine::HttpResponse& response);
   void forget(const std::string& url) { known_.erase(url); }
+  // While the folder is over its bound, the least recently used pictures go, but none that is on its way.
+  void trim();
 
  private:
   enum class State { Awaited, Failed, Stored };
-
-  void count(const std::string& file);
-  void trim();
 
   std::map<std::string, State> known_;
   // At least what the folder holds: what it held when last looked at, and what was stored since.

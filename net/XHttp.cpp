@@ -364,6 +364,8 @@ void XHttp::addImgComplate(const engine::HttpResponse& response) {
   if (!pictureCache.take(response)) return;
   const bool isInFile = !response.request.file.empty();
   engine::post(pictureEvent(response.request.url), isInFile ? nullptr : &response.body);
+  // Only now, when the nodes that waited for it hold the picture, may it go.
+  pictureCache.trim();
 }
 
 void XHttp::erase(const std::string& url) { pictureCache.forget(url); }
