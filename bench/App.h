@@ -28,6 +28,8 @@ class App : private Surroundings, public driver::Driver {
 
   // The home page at rest with exactly that many rows, scrolled to their middle.
   void showRows(int count);
+  // The folder of the rows' pictures from the next rows on; empty for the shop's own.
+  void setPictureFolder(std::string url) { catalogue_.setPictureFolder(std::move(url)); }
   // Signed in, with the head picture.
   void showUserCentre();
 

@@ -5,17 +5,21 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
 
 #include "app/Pictures.h"
 #include "bench/App.h"
 #include "bench/Figure.h"
+#include "bench/PaddedPictures.h"
+#include "net/PictureCache.h"
 
 namespace bench {
 namespace {
 
 constexpr double kBytesPerMegabyte = 1e6;
+constexpr double kMostMegabytes = 250;
 
 // `key` is that of a size in /proc/self/status.
 double statusMegabytes(const std::string& key) {
@@ -74,9 +78,32 @@ std::vector<double> scrollThrough(App& app) {
   return frames;
 }
 
+// The peak that follows is that of what comes from now on.
+void forgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double folderMegabytes(const std::string& folder) {
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) bytes += entry.file_size();
+  return static_cast<double>(bytes) / kBytesPerMegabyte;
+}
+
+void printPaddedPictureMemory(App& app) {
+  constexpr int kRows = 100;
+  const PaddedPictures pictures;
+  app.setPictureFolder(pictures.folderUrl());
+  forgetPeak();
+  app.showRows(kRows);
+  scrollThrough(app);
+  print({"Peak memory through 100 rows of pictures padded to 32 MiB", statusMegabytes("VmHWM"), "MB",
+         kMostMegabytes});
+  print({"  the picture cache after them", folderMegabytes(PictureCache::folder()), "MB",
+         static_cast<double>(PictureCache::kMostBytes) / kBytesPerMegabyte});
+  app.setPictureFolder({});
+}
+
 void printListMemory(App& app) {
   constexpr int kRows = 1000;
-  constexpr double kMostMegabytes = 250;
+  forgetPeak();
   app.showRows(kRows);
   std::vector<double> frames = scrollThrough(app);
   std::ranges::sort(frames);
@@ -89,6 +116,7 @@ void printListMemory(App& app) {
 }  // namespace
 
 void printFootprint(App& app) {
+  printPaddedPictureMemory(app);
   printPageMemory(app);
   printListMemory(app);
 }

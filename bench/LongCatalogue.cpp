@@ -47,13 +47,19 @@ void stamp(engine::Image& image, int number) {
 
 LongCatalogue::LongCatalogue(demo::DemoShop& shop)
     : shop_(shop),
-      pictureUrl_(shop.origin().append(kPictureFolder)),
+      ownPictures_(shop.origin().append(kPictureFolder)),
+      pictureUrl_(ownPictures_),
       picture_(grainyPicture()),
       nextUnseen_(kFirstUnseen) {
   shop_.setHook(std::bind_front(&LongCatalogue::answer, this));
 }
 
 LongCatalogue::~LongCatalogue() { shop_.setHook({}); }
+
+void LongCatalogue::setPictureFolder(std::string url) {
+  const std::lock_guard lock(mutex_);
+  pictureUrl_ = url.empty() ? ownPictures_ : std::move(url);
+}
 
 void LongCatalogue::answer(const demo::Request& request, demo::Reply& reply) {
   if (request.action == "cat_pros") reply.body = page(request.field("page") == "1");
@@ -75,6 +81,7 @@ Json LongCatalogue::product(int number) const {
   const std::vector<demo::Product>& products = demo::sampleData().products;
   const demo::Product& model = products[number % products.size()];
   const std::string mark = std::to_string(number);
+  const std::lock_guard lock(mutex_);
   return Json::object({{"id", model.id},
                        {"name", mark + model.name},
                        {"description", mark + model.description},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
 #include "platform/engine/Graphics.h"
 #include "tools/demo-shop/DemoShop.h"
@@ -21,6 +22,8 @@ class LongCatalogue {
   // A long first page fills a list at once. The later pages have the usual length, and rows that the app
   // has never seen.
   void setFirstPageRows(int rows) { firstPageRows_ = rows; }
+  // The folder of the rows' pictures from now on; empty for the shop's own.
+  void setPictureFolder(std::string url);
 
  private:
   void answer(const demo::Request& request, demo::Reply& reply);
@@ -29,7 +32,9 @@ class LongCatalogue {
   std::string picture(int number);
 
   demo::DemoShop& shop_;
-  const std::string pictureUrl_;
+  const std::string ownPictures_;
+  mutable std::mutex mutex_;
+  std::string pictureUrl_;
   const driver::TemporaryFolder folder_;
   engine::Image picture_;
   std::atomic<int> firstPageRows_ = kPageRows;

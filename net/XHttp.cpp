@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "app/Iconv.h"
-#include "app/SearchFileDir.h"
 #include "app/Settings.h"
 #include "app/Utils.h"
 #include "app/XMain.h"
+#include "net/PictureCache.h"
 #include "net/XWriteJson.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Http.h"
@@ -93,10 +93,6 @@ std::string profileChange(UserInfoField kind, const std::string& value) {
 
 std::string addressForm(const std::string& address, const std::string& consignee, const std::string& phone) {
   return form({{"uid", uid()}, {"address", address}, {"consignee", consignee}, {"phone_mob", phone}});
-}
-
-bool isSuccess(const engine::HttpResponse& response) {
-  return response.succeeded && response.status >= 200 && response.status < 300;
 }
 
 }  // namespace
@@ -352,37 +348,26 @@ std::string XHttp::removeCollect(const std::vector<std::string>& ids, const std:
 
 // Pictures.
 
-std::string XHttp::pictureCacheFolder() { return engine::files().writablePath() + "Layer/"; }
+std::string XHttp::pictureCacheFolder() { return PictureCache::folder(); }
 
-std::string XHttp::pictureCacheFile(const std::string& url) {
-  return pictureCacheFolder() + Iconv::URL2STR(url);
-}
+std::string XHttp::pictureCacheFile(const std::string& url) { return PictureCache::fileOf(url); }
 
 void XHttp::getImgShow(engine::Sprite* /*sprite*/, const std::string& url) {
-  if (isHaveImg(url)) return;
-  pendingImages.push_back(url);
-  // A picture carries no secret, so it may come from wherever the server sends it.
-  send({.kind = HttpRequest::Kind::Download,
-        .url = url,
-        .redirects = HttpRequest::Redirects::AnyOrigin,
-        .callback = std::bind_front(&XHttp::addImgComplate, this)});
+  if (auto request = pictureCache.fetch(url, std::bind_front(&XHttp::addImgComplate, this)))
+    send(*std::move(request));
 }
 
-bool XHttp::isHaveImg(const std::string& url) const {
-  return std::ranges::find(pendingImages, url) != pendingImages.end();
-}
+bool XHttp::isHaveImg(const std::string& url) const { return pictureCache.isAwaited(url); }
 
 void XHttp::addImgComplate(const engine::HttpResponse& response) {
-  if (!isSuccess(response)) return;
-  const std::string& url = response.request.url;
-  SearchFileDir::buildPath(pictureCacheFolder());
-  engine::writeFile(pictureCacheFile(url), response.body, engine::FileAccess::Everyone,
-                    engine::Durability::Cached);
-  engine::post(pictureEvent(url), &response.body);
-  erase(url);
+  if (!pictureCache.take(response)) return;
+  const bool isInFile = !response.request.file.empty();
+  engine::post(pictureEvent(response.request.url), isInFile ? nullptr : &response.body);
+  // Only now, when the nodes that waited for it hold the picture, may it go.
+  pictureCache.trim();
 }
 
-void XHttp::erase(const std::string& url) { std::erase(pendingImages, url); }
+void XHttp::erase(const std::string& url) { pictureCache.forget(url); }
 
 std::string XHttp::PostImg(const std::string& path) {
   return form({{"imageway", Iconv::encode_base64(path)}}) + "&thumb=0&isarray=0";

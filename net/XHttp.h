@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/LoginType.h"
+#include "net/PictureCache.h"
 #include "platform/engine/Events.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ class XHttp {
 
   // An event only views its name, and what it carries is valid only during the call.
   static engine::Event<const engine::HttpResponse*> replyEvent(std::string_view request) { return {request}; }
+  // It carries the picture's bytes when they could not be stored, and null when they are in its file.
   static engine::Event<const std::string*> pictureEvent(std::string_view url) { return {url}; }
 
   // Transport. The query follows the shop's base URL; it and the body are sent as they are.
@@ -102,8 +104,8 @@ class XHttp {
   std::string addCollect(const std::string& id, const std::string& tag);
   std::string removeCollect(const std::vector<std::string>& ids, const std::string& tag);
 
-  // Pictures. A download ends in the cache and in pictureEvent(url); one that fails is not tried again
-  // in this run.
+  // Pictures. A download ends in the cache and in pictureEvent(url); one that fails, or was stored yet
+  // cannot be shown, is not tried again in this run.
   static std::string pictureCacheFolder();
   static std::string pictureCacheFile(const std::string& url);
   void getImgShow(engine::Sprite* sprite, const std::string& url);
@@ -123,6 +125,6 @@ class XHttp {
   std::string Change_Msg(const std::string& query, const std::string& tag);
   std::string sendReply(engine::HttpRequest request);
 
-  std::vector<std::string> pendingImages;
+  PictureCache pictureCache;
   int requestsSent = 0;
 };

@@ -1,6 +1,7 @@
 #include "widgets/XDrawNode.h"
 
 #include "app/Iconv.h"
+#include "net/PictureCache.h"
 #include "net/XHttp.h"
 
 namespace {
@@ -29,6 +30,7 @@ void XDrawNode::onEnter() {
 void XDrawNode::showUrl(const std::string& url) {
   pictureListener.stopListening();
   loaded = !url.empty() && !isGif(url) && setPicture(Iconv::getInstance()->URL2STR(url));
+  if (loaded) PictureCache::markUsed(url);
   pendingName = loaded ? "" : url;
   if (!loaded) setTexture(nullptr);
 }
@@ -36,16 +38,19 @@ void XDrawNode::showUrl(const std::string& url) {
 void XDrawNode::download() {
   if (pendingName.empty()) return;
   pictureListener.listen(XHttp::pictureEvent(pendingName),
-                         [this](const std::string* body) { addUrlImg(*body); });
+                         [this](const std::string* body) { arrived(body); });
   XHttp::getInstance()->getImgShow(this, pendingName);
 }
 
 void XDrawNode::addUrlImg(const std::string& body) {
-  if (body.empty()) return;
+  if (!body.empty()) arrived(&body);
+}
+
+void XDrawNode::arrived(const std::string* body) {
   const Size place = shownSize();
   showUrl(std::string(pendingName));
   // The bytes serve when the cache could not be written.
-  if (!loaded && !isGif(pendingName)) setTexture(engine::makeTexture(body));
+  if (!loaded && body && !isGif(pendingName)) setTexture(engine::makeTexture(*body));
   pendingName.clear();
   loaded = true;
   setMaxSize(maxSize);

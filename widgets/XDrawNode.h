@@ -28,6 +28,8 @@ class XDrawNode : public Sprite {
   Size shownSize() const { return {width() * getScale().x, height() * getScale().y}; }
   void showUrl(const std::string& url);
   void download();
+  // Null when the picture is in the cache.
+  void arrived(const std::string* body);
   void fitTo(Size size);
 
   std::string pendingName;

@@ -14,6 +14,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/engine/Files.h"
+
 namespace desktop {
 namespace {
 
@@ -83,6 +85,7 @@ class Transfer {
   Transfer(HttpRequest request, const HttpLimits& limits) : response_{std::move(request)}, limits_(limits) {}
 
   bool isDownload() const { return response_.request.kind == HttpRequest::Kind::Download; }
+  bool isToFile() const { return !response_.request.file.empty(); }
   bool mustNotRepeat() const {
     return response_.request.method == HttpRequest::Method::Post ||
            response_.request.repeats == HttpRequest::Repeats::Never;
@@ -97,6 +100,7 @@ class Transfer {
     curl_easy_setopt(handle_.get(), option, value);
   }
   void setPostBody();
+  bool keep(const char* bytes, std::size_t count);
   static std::size_t onHeader(char* bytes, std::size_t, std::size_t count, void* transfer);
   static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* transfer);
   static int onProgress(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
@@ -104,13 +108,16 @@ class Transfer {
   HttpResponse response_;
   const HttpLimits& limits_;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{nullptr, curl_easy_cleanup};
+  std::unique_ptr<engine::FileWriter> file_;
+  std::size_t bodyBytes_ = 0;
   curl_off_t bytesMoved_ = 0;
   Clock::time_point lastMoved_;
 };
 
 CURL* Transfer::prepare(const std::string& directHosts) {
   if (isWebUrl(response_.request.url)) handle_.reset(curl_easy_init());
-  if (!handle_) return nullptr;
+  if (isToFile()) file_ = std::make_unique<engine::FileWriter>(response_.request.file);
+  if (!handle_ || (file_ && !file_->isOpen())) return nullptr;
   set(CURLOPT_URL, response_.request.url.c_str());
   set(CURLOPT_PROTOCOLS_STR, kProtocols);
   set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -148,8 +155,12 @@ HttpResponse Transfer::finish(bool succeeded) {
   long status = 0;
   if (handle_) curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
   handle_.reset();
-  response_.succeeded = succeeded;
   response_.status = static_cast<int>(status);
+  // Only a whole answer that is no error replaces the file, and one that cannot be stored is none.
+  if (file_ && succeeded && response_.status / 100 == 2)
+    succeeded = file_->commit(engine::Durability::Cached);
+  file_.reset();
+  response_.succeeded = succeeded;
   if (!succeeded) response_.body = {};
   return std::move(response_);
 }
@@ -173,10 +184,15 @@ std::size_t Transfer::onHeader(char* bytes, std::size_t, std::size_t count, void
 }
 
 std::size_t Transfer::onBody(char* bytes, std::size_t, std::size_t count, void* transfer) {
-  auto& self = *static_cast<Transfer*>(transfer);
-  if (self.response_.body.size() + count > self.limits_.bodyBytes) return CURL_WRITEFUNC_ERROR;
-  self.response_.body.append(bytes, count);
-  return count;
+  return static_cast<Transfer*>(transfer)->keep(bytes, count) ? count : CURL_WRITEFUNC_ERROR;
+}
+
+bool Transfer::keep(const char* bytes, std::size_t count) {
+  if (bodyBytes_ + count > limits_.bodyBytes) return false;
+  bodyBytes_ += count;
+  if (file_) return file_->write({bytes, count});
+  response_.body.append(bytes, count);
+  return true;
 }
 
 int Transfer::onProgress(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {

@@ -67,6 +67,22 @@ bool QtPictureCodec::save(const engine::Image& image, const std::string& path) {
       .save(QString::fromStdString(path));
 }
 
+std::optional<std::string> QtPictureCodec::reencode(std::string_view bytes, int longestSide) {
+  constexpr int kQuality = 90;
+  const QSize size = Reader(bytes).size();
+  if (!isShowable(size)) return std::nullopt;
+  const QImage picture =
+      decode(bytes, size.scaled(longestSide, longestSide, Qt::KeepAspectRatio).boundedTo(size));
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  // Only a picture with clear parts needs the larger lossless form.
+  const bool isOpaque = !picture.hasAlphaChannel();
+  if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) ||
+      !picture.save(&buffer, isOpaque ? "jpeg" : "png", isOpaque ? kQuality : -1))
+    return std::nullopt;
+  return encoded.toStdString();
+}
+
 QImage QtPictureCodec::decode(std::string_view bytes, QSize largest) {
   Reader reader(bytes);
   const QSize size = reader.size().boundedTo(largest);

@@ -11,6 +11,7 @@ class QtPictureCodec : public engine::PictureCodec {
  public:
   std::optional<engine::Size> measure(std::string_view bytes) override;
   bool save(const engine::Image& image, const std::string& path) override;
+  std::optional<std::string> reencode(std::string_view bytes, int longestSide) override;
 
   // A measured picture, shrunk where it is wider or higher than `largest`; null when it is damaged.
   static QImage decode(std::string_view bytes, QSize largest);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -117,26 +118,53 @@ std::optional<std::string> readFile(const std::string& path, std::size_t largest
   return bytes;
 }
 
-bool writeFile(const std::string& path, std::string_view bytes, FileAccess access, Durability durability) {
-  // A short name of its own, because the target's may already be as long as a name can be.
-  std::string temporary = path.substr(0, path.rfind('/') + 1) + kUnfinishedPrefix + "XXXXXX";
-  const int file = mkstemp(temporary.data());
-  if (file < 0) return false;
-  const bool written = (access == FileAccess::OwnerOnly || fchmod(file, 0644) == 0) &&
-                       writeAll(file, bytes) && (durability == Durability::Cached || fsync(file) == 0);
-  if (close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+FileWriter::FileWriter(const std::string& path, FileAccess access)
+    // A short name of its own, because the target's may already be as long as a name can be.
+    : path_(path), temporary_(path.substr(0, path.rfind('/') + 1) + kUnfinishedPrefix + "XXXXXX") {
+  file_ = mkstemp(temporary_.data());
+  if (file_ >= 0 && access == FileAccess::Everyone && fchmod(file_, 0644) != 0) discard();
+}
+
+FileWriter::~FileWriter() { discard(); }
+
+bool FileWriter::write(std::string_view bytes) {
+  if (isOpen() && !writeAll(file_, bytes)) discard();
+  return isOpen();
+}
+
+bool FileWriter::commit(Durability durability) {
+  if (!isOpen()) return false;
+  const bool written = durability == Durability::Cached || fsync(file_) == 0;
+  const bool closed = close(std::exchange(file_, -1)) == 0;
+  if (written && closed && std::rename(temporary_.c_str(), path_.c_str()) == 0) return true;
   const int why = errno;
-  std::remove(temporary.c_str());
+  std::remove(temporary_.c_str());
   errno = why;
   return false;
+}
+
+// Keeps errno, which tells why.
+void FileWriter::discard() {
+  if (!isOpen()) return;
+  const int why = errno;
+  close(std::exchange(file_, -1));
+  std::remove(temporary_.c_str());
+  errno = why;
+}
+
+bool writeFile(const std::string& path, std::string_view bytes, FileAccess access, Durability durability) {
+  FileWriter file(path, access);
+  return file.write(bytes) && file.commit(durability);
 }
 
 void removeUnfinishedFiles(const std::string& folder) {
   std::error_code ignored;
   for (std::filesystem::directory_iterator entry(folder, ignored), end; entry != end;
        entry.increment(ignored)) {
-    if (entry->path().filename().string().starts_with(kUnfinishedPrefix)) std::remove(entry->path().c_str());
+    if (isUnfinishedFile(entry->path().filename().string())) std::remove(entry->path().c_str());
   }
 }
+
+bool isUnfinishedFile(std::string_view name) { return name.starts_with(kUnfinishedPrefix); }
 
 }  // namespace engine

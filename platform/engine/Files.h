@@ -46,12 +46,36 @@ enum class FileAccess { Everyone, OwnerOnly };
 // A file that can be fetched again need not wait for the disk.
 enum class Durability { Flushed, Cached };
 
+// A file written piece by piece into a temporary file beside it, which replaces it in one step on commit.
+// Until then the file holds its old bytes, and a writer dropped uncommitted leaves nothing behind.
+class FileWriter {
+ public:
+  explicit FileWriter(const std::string& path, FileAccess access = FileAccess::Everyone);
+  ~FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  // False once anything has failed.
+  bool isOpen() const { return file_ >= 0; }
+  bool write(std::string_view bytes);
+  bool commit(Durability durability = Durability::Flushed);
+
+ private:
+  void discard();
+
+  std::string path_;
+  std::string temporary_;
+  int file_ = -1;
+};
+
 // Replaces a file in one step: whatever happens, it holds the old bytes or the new ones. After a failure,
 // errno tells why.
 bool writeFile(const std::string& path, std::string_view bytes, FileAccess access = FileAccess::Everyone,
                Durability durability = Durability::Flushed);
 // Removes from a folder what writeFile left there in a process that was killed.
 void removeUnfinishedFiles(const std::string& folder);
+// Whether a name in a folder is that of a FileWriter's temporary file.
+bool isUnfinishedFile(std::string_view name);
 
 }  // namespace engine
 

@@ -111,6 +111,9 @@ class PictureCodec {
   virtual std::optional<Size> measure(std::string_view bytes) = 0;
   // Writes an image, top row first, in the format that the path's extension names.
   virtual bool save(const Image& image, const std::string& path) = 0;
+  // The picture encoded anew, its longer side shrunk to at most `longestSide`; nothing for bytes that
+  // cannot be decoded.
+  virtual std::optional<std::string> reencode(std::string_view bytes, int longestSide) = 0;
 };
 
 }  // namespace engine

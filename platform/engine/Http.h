@@ -32,6 +32,10 @@ struct HttpRequest {
   std::string tag;
   Redirects redirects = Redirects::SameOrigin;
   Repeats repeats = Repeats::Allowed;
+  // Where a download's body goes as it comes, instead of into the response. Only a whole answer with a
+  // status of 2xx replaces the file, without waiting for the disk, since it can be fetched again; after
+  // anything else the file is as it was, and a 2xx answer that cannot be stored fails.
+  std::string file;
   // Called exactly once, on the main thread, in a later frame.
   std::function<void(const HttpResponse&)> callback;
 };

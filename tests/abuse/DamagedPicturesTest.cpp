@@ -6,9 +6,12 @@
 
 #include "tests/abuse/ProductPictures.h"
 #include "tests/support/AppTest.h"
+#include "tools/driver/Png.h"
 
 namespace {
 
+using driver::bigEndian;
+using driver::crc32;
 using namespace std::string_literals;
 
 constexpr unsigned kVastSide = 30'000;
@@ -17,20 +20,6 @@ std::string littleEndian(unsigned number, int bytes) {
   std::string text;
   for (; bytes > 0; --bytes, number >>= 8) text += static_cast<char>(number);
   return text;
-}
-
-std::string bigEndian(unsigned number, int bytes) {
-  const std::string text = littleEndian(number, bytes);
-  return {text.rbegin(), text.rend()};
-}
-
-unsigned crc32(const std::string& bytes) {
-  unsigned crc = ~0u;
-  for (const unsigned char byte : bytes) {
-    crc ^= byte;
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320 : 0);
-  }
-  return ~crc;
 }
 
 // These announce their size in a sound header, which is what makes a decoder ask for the memory.

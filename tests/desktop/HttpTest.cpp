@@ -3,14 +3,17 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <tuple>
 
 #include "platform/desktop/CurlClient.h"
+#include "tests/support/Disk.h"
 #include "tests/support/Serving.h"
 #include "tools/demo-shop/DemoShop.h"
 #include "tools/demo-shop/Listener.h"
+#include "tools/driver/TemporaryFolder.h"
 
 namespace {
 
@@ -91,6 +94,34 @@ TEST_F(Http, ABrokenSilentOrOversizedAnswerFailsWithNoBody) {
     EXPECT_FALSE(response.succeeded);
     EXPECT_EQ(response.body, "");
   }
+}
+
+TEST_F(Http, ADownloadGoesToItsFileWhichOnlyAWholeGoodAnswerReplaces) {
+  const driver::TemporaryFolder folder;
+  const std::string file = folder / "picture";
+  client = desktop::makeHttpClient({.bodyBytes = 1000});
+  const auto downloadToFile = [&](const std::string& url) {
+    return fetch({.kind = HttpRequest::Kind::Download, .url = url, .file = file});
+  };
+  const HttpResponse stored = downloadToFile(shop.serve("/new", std::string(1000, 'n')));
+  EXPECT_TRUE(stored.succeeded);
+  EXPECT_EQ(stored.body, "");
+  EXPECT_EQ(loadFile(file), std::string(1000, 'n'));
+
+  saveFile(file, "old");
+  const std::string cutOff = shop.serve("/cut-off", "bytes");
+  shop.cutOffNext("/cut-off");
+  const std::pair<std::string, bool> cases[]{{shop.serve("/missing", "<html>", 404), true},
+                                             {cutOff, false},
+                                             {shop.serve("/large", std::string(1001, 'x')), false},
+                                             {"http://", false}};
+  for (const auto& [url, isAnswer] : cases) {
+    const HttpResponse response = downloadToFile(url);
+    EXPECT_EQ(response.succeeded, isAnswer) << url;
+    EXPECT_EQ(response.body, "") << url;
+    EXPECT_EQ(loadFile(file), "old") << url;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST_F(Http, AReplyOvertakesWaitingDownloadsWhichAllArriveLater) {

@@ -1,7 +1,10 @@
+#include <chrono>
 #include <filesystem>
 
 #include "app/Iconv.h"
 #include "app/Pictures.h"
+#include "app/SearchFileDir.h"
+#include "net/PictureCache.h"
 #include "net/XHttp.h"
 #include "net/XReadJson.h"
 #include "platform/engine/Http.h"
@@ -12,16 +15,21 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 class PictureDownload : public SceneTest {
  protected:
-  // Asks twice in one frame, as two nodes would, and returns what was announced.
+  std::string badge() const { return *engine::files().read(pictures::kBadge, engine::kLargestBody); }
+  bool isShown(const std::string& url) { return show(XDrawNode::create(url, true))->hasTexture(); }
+  // Asks twice in one frame, as two nodes would, and returns what was announced, from the bytes or the file.
   std::vector<std::string> download(const std::string& url) {
     std::vector<std::string> announced;
     engine::EventListener listener;
-    listener.listen(XHttp::pictureEvent(url), [&](const std::string* body) { announced.push_back(*body); });
+    listener.listen(XHttp::pictureEvent(url), [&](const std::string* body) {
+      announced.push_back(body ? *body : loadFile(XHttp::pictureCacheFile(url)));
+    });
     XHttp::getInstance()->getImgShow(nullptr, url);
     XHttp::getInstance()->getImgShow(nullptr, url);
     settle();
@@ -93,6 +101,47 @@ TEST_F(PictureDownload, NeverWritesIntoTheCachedFileItself) {
   download(url);
   EXPECT_EQ(loadFile(XHttp::pictureCacheFile(url)), "new");
   EXPECT_EQ(readData("same-file"), "old");
+}
+
+TEST_F(PictureDownload, OneThatWasStoredButCannotBeShownIsFetchedOnceARun) {
+  const std::string url = shop.serve("/bad.png", "rubbish");
+  for (int time = 0; time < 3; ++time) {
+    EXPECT_FALSE(isShown(url));
+    settle();
+  }
+  EXPECT_EQ(shop.requests("/bad.png").size(), 1u);
+  EXPECT_EQ(loadFile(XHttp::pictureCacheFile(url)), "rubbish");
+}
+
+TEST_F(PictureDownload, OneWhoseFileIsGoneIsFetchedAgain) {
+  const std::string url = shop.serve("/p.png", badge());
+  download(url);
+  SearchFileDir::clearPath(XHttp::pictureCacheFolder());
+  EXPECT_TRUE(isShown(url));
+  EXPECT_EQ(shop.requests("/p.png").size(), 2u);
+}
+
+// Files as long as a download may be, yet with no room taken on the disk, fill the cache.
+TEST_F(PictureDownload, TheCacheKeepsWithinItsBoundAndTheLeastRecentlyUsedGoFirst) {
+  constexpr auto kFull = static_cast<int>(PictureCache::kMostBytes / engine::kLargestBody);
+  std::vector<std::string> files;
+  for (int age = kFull; age > 0; --age) {
+    files.push_back(XHttp::pictureCacheFile(shop.origin() + "/old-" + std::to_string(age) + ".png"));
+    saveLongFile(files.back(), badge(), engine::kLargestBody);
+    fs::last_write_time(files.back(), fs::file_time_type::clock::now() - std::chrono::minutes(age));
+  }
+  // Shown, the oldest becomes the latest used.
+  EXPECT_TRUE(isShown(shop.origin() + "/old-" + std::to_string(kFull) + ".png"));
+  const std::string url = shop.serve("/new.png", badge());
+  download(url);
+
+  EXPECT_TRUE(fs::exists(files[0]));
+  EXPECT_FALSE(fs::exists(files[1]));
+  for (std::size_t kept = 2; kept < files.size(); ++kept) EXPECT_TRUE(fs::exists(files[kept])) << kept;
+  EXPECT_TRUE(fs::exists(XHttp::pictureCacheFile(url)));
+  std::uintmax_t total = 0;
+  for (const auto& entry : fs::directory_iterator(dataFolder / "Layer")) total += entry.file_size();
+  EXPECT_LE(total, PictureCache::kMostBytes);
 }
 
 }  // namespace

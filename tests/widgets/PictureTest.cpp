@@ -1,8 +1,10 @@
 #include "app/Pictures.h"
 #include "net/XHttp.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Http.h"
 #include "tests/support/Disk.h"
 #include "tests/support/SceneTest.h"
+#include "tools/driver/Png.h"
 #include "widgets/XDrawNode.h"
 
 namespace {
@@ -90,6 +92,17 @@ TEST_F(Pictures, WhatCannotBeShownLeavesTheNodeEmptyAtItsSize) {
 TEST_F(Pictures, AMissingShippedFileSendsNoRequest) {
   show(XDrawNode::create(shop.origin() + "/missing.png", false));
   EXPECT_THAT(shop.requests(), IsEmpty());
+}
+
+// A texture lasts as long as its nodes, so it must not keep what a picture is padded with.
+TEST_F(Pictures, APaddedPictureTakesNoMoreMemoryThanItsPixels) {
+  const std::string logo = *engine::files().read(pictures::kLogo, engine::kLargestBody);
+  XDrawNode* node = add(shop.serve("/padded.png", driver::paddedPng(logo, engine::kLargestBody)));
+  settle();
+  ASSERT_EQ(node->getContentSize(), (Size{240, 190}));
+  const auto texture = engine::director().textures().load(node->getPicture());
+  ASSERT_TRUE(texture);
+  EXPECT_LT(texture->bytes.size(), 240 * 190 * 4);
 }
 
 }  // namespace
