@@ -70,21 +70,68 @@ AddressDataManager::Change AddressDataManager::beginChange() {
   return {customer, answers.next()};
 }
 
+AddressDataManager::Change AddressDataManager::beginEdit(const AddressInfo& sent, Selection selection) {
+  const Change change = beginChange();
+  edits.push_back({change.number, sent, selection});
+  listChanged();
+  return change;
+}
+
 void AddressDataManager::endChange(Change change, const std::function<void()>& take) {
   if (change.customer == customer) --changesUnderWay;
+  // Whatever the answer, what was sent is no longer on its way.
+  const bool wasShown =
+      std::erase_if(edits, [&](const Edit& edit) { return edit.number == change.number; }) > 0;
+  const int changesBefore = changes;
   answering = change.number;
   take();
   answering = 0;
+  if (wasShown && changes == changesBefore) listChanged();
 }
 
 bool AddressDataManager::isLatest(const std::string& about) {
-  return answering == 0 || answers.take(answering, about);
+  if (answering == 0) return true;
+  if (!answers.take(answering, about)) return false;
+  outdateEdits(about);
+  return true;
+}
+
+void AddressDataManager::outdateEdits(const std::string& about) {
+  for (Edit& edit : edits) {
+    if (edit.number < answering && about == kSelection) edit.selection = Selection::Left;
+  }
+  std::erase_if(edits,
+                [&](const Edit& edit) { return edit.number < answering && edit.sent.addr_id == about; });
 }
 
 void AddressDataManager::forgetCustomer() {
   ++customer;
   changesUnderWay = 0;
+  edits.clear();
   clear();
+}
+
+std::vector<AddressInfo> AddressDataManager::shownAddressList() const {
+  std::vector<AddressInfo> shown;
+  for (const AddressInfo& address : addresses) shown.push_back(shownAddress(address));
+  return shown;
+}
+
+AddressInfo AddressDataManager::shownAddress(AddressInfo address) const {
+  const bool selected = address.isDefault;
+  for (const Edit& edit : edits) {
+    if (edit.sent.addr_id == address.addr_id) address = edit.sent;
+  }
+  address.isDefault = selected;
+  return address;
+}
+
+std::optional<bool> AddressDataManager::sentDefault(const std::string& id) const {
+  std::optional<bool> sent;
+  for (const Edit& edit : edits) {
+    if (edit.sent.addr_id == id && edit.selection == Selection::Changed) sent = edit.sent.isDefault;
+  }
+  return sent;
 }
 
 void AddressDataManager::listChanged() const { engine::post(events::kAddressListChange); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
     int number;
   };
   Change beginChange();
+  // An edit of an address: until its answer the pages show what it sent, and send that on.
+  // Posts events::kAddressListChange, as does its end when the answer leaves the list as it was.
+  Change beginEdit(const AddressInfo& sent, Selection selection);
   // Takes the shop's answer to the change: the store's operations that `take` calls then leave alone an
   // address, or the selection, that a later change has already set.
   void endChange(Change change, const std::function<void()>& take);
@@ -52,12 +56,23 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   // Another customer has signed in: the list goes, and the changes under way are no longer this list's.
   void forgetCustomer();
 
+  // The list as the pages show it: with the texts that the edits under way sent, so that a page opened
+  // meanwhile neither shows nor sends the old ones. The flags are the held selection, which moves only when
+  // the shop agrees.
+  std::vector<AddressInfo> shownAddressList() const;
+  AddressInfo shownAddress(AddressInfo address) const;
+  // Whether the latest edit under way of the address that is about the selection made it the default; empty
+  // when there is none. An edit form starts from this, so that saving it again keeps that edit's default.
+  std::optional<bool> sentDefault(const std::string& id) const;
+
   using XHttpMsgDelegate::replaceData;
   void replaceData(const rapidjson::Value& data, XReadJson* reader, const std::string& tag) override;
 
  private:
   // Whether the answer being taken, if any, is the latest about `about`.
   bool isLatest(const std::string& about);
+  // An answer taken about `about` outdates what the edits sent before it said about that.
+  void outdateEdits(const std::string& about);
   void listChanged() const;
 
   std::vector<AddressInfo> addresses;
@@ -68,4 +83,11 @@ class AddressDataManager : public Store<AddressDataManager>, public XHttpMsgDele
   lasting::Sequence answers;
   // The number of the change whose answer is being taken; 0 for none.
   int answering = 0;
+  struct Edit {
+    int number;
+    AddressInfo sent;
+    Selection selection;
+  };
+  // Those under way, oldest first. They belong to the customer whose list this is.
+  std::vector<Edit> edits;
 };

@@ -34,11 +34,24 @@ void handleReply(const std::string& text, const std::function<void(const rapidjs
   if (XReadJson::getBooleanValue_json(data, "state")) accepted(data);
 }
 
-void sendChange(const lasting::Request& request, lasting::Completion completion) {
-  const AddressDataManager::Change change = AddressDataManager::getIntanse()->beginChange();
+namespace {
+
+void sendAs(AddressDataManager::Change change, const lasting::Request& request,
+            lasting::Completion completion) {
   lasting::send(request, [completion = std::move(completion), change](const lasting::Reply& reply) {
     AddressDataManager::getIntanse()->endChange(change, [&] { completion(reply); });
   });
+}
+
+}  // namespace
+
+void sendChange(const lasting::Request& request, lasting::Completion completion) {
+  sendAs(AddressDataManager::getIntanse()->beginChange(), request, std::move(completion));
+}
+
+void sendEdit(const lasting::Request& request, const AddressInfo& sent,
+              AddressDataManager::Selection selection, lasting::Completion completion) {
+  sendAs(AddressDataManager::getIntanse()->beginEdit(sent, selection), request, std::move(completion));
 }
 
 lasting::Completion formReply(std::function<void(const rapidjson::Value& data)> accepted) {

@@ -7,6 +7,7 @@
 
 #include "app/XLayer.h"
 #include "net/LastingReply.h"
+#include "store/AddressDataManager.h"
 
 namespace address {
 
@@ -23,6 +24,9 @@ void handleReply(const std::string& text, const std::function<void(const rapidjs
 
 // Sends a change of the addresses. Until its reply the address store is changing.
 void sendChange(const lasting::Request& request, lasting::Completion completion);
+// Sends an edit of an address. Until its reply the pages show what it sent.
+void sendEdit(const lasting::Request& request, const AddressInfo& sent,
+              AddressDataManager::Selection selection, lasting::Completion completion);
 // Hands a form's reply to handleReply, whichever page is in front by then; but not once its customer has
 // signed out.
 lasting::Completion formReply(std::function<void(const rapidjson::Value& data)> accepted);

@@ -33,7 +33,7 @@ void AddressManagerView::addSpriteNames(const std::vector<AddressInfo>& list, bo
 }
 
 void AddressManagerView::refresh(bool manage) {
-  addresses = AddressDataManager::getIntanse()->getAddressList();
+  addresses = AddressDataManager::getIntanse()->shownAddressList();
   rows.clear();
   removeAllChildren();
   ui::BottomUpStack stack{*this};

@@ -23,7 +23,8 @@ bool ChangeAddressLayer::init(const AddressInfo& record) {
 
 void ChangeAddressLayer::build() {
   setLayerTitle("修改收货信息");
-  setDefault = info.isDefault;
+  // An edit under way may have set or cleared the default already; saving again must not undo that.
+  setDefault = AddressDataManager::getIntanse()->sentDefault(info.addr_id).value_or(info.isDefault);
   addCheckBox(layOut(theme::kBackdrop, kBoxGap) - kCheckBoxGap);
   contactBox->setText(info.consignee);
   phoneBox->setText(info.phone_mob);
@@ -60,12 +61,12 @@ void ChangeAddressLayer::menuSaveClickCallback(XMenuNode*, XTouchType type) {
   const auto selection = setDefault || (selected && selected->addr_id == info.addr_id)
                              ? AddressDataManager::Selection::Changed
                              : AddressDataManager::Selection::Left;
-  address::sendChange(
+  address::sendEdit(
       [&](XHttp& http) {
         return http.changeAddress(edited.addr_id, edited.consignee, edited.phone_mob, edited.address,
                                   setDefault ? "1" : "0", "");
       },
-      address::formReply([edited, selection](const auto&) {
+      edited, selection, address::formReply([edited, selection](const auto&) {
         AddressDataManager::getIntanse()->editAddress(edited, selection);
       }));
 }

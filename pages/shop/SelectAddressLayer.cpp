@@ -80,7 +80,7 @@ void SelectAddressLayer::showCards() {
   menuNodes.clear();
   listLayer->removeAllChildren();
   ui::BottomUpStack stack{*listLayer};
-  for (const AddressInfo& info : store().getAddressList()) {
+  for (const AddressInfo& info : store().shownAddressList()) {
     stack.skip(kCardGap);
     stack.add(AddressInfoLayer::create(info));
   }
@@ -90,7 +90,7 @@ void SelectAddressLayer::showCards() {
 XLayer* SelectAddressLayer::createLayer() {
   if (!listLayer) listLayer = XLayer::create();
   ui::BottomUpStack stack{*listLayer};
-  for (const AddressInfo& info : store().getAddressList()) {
+  for (const AddressInfo& info : store().shownAddressList()) {
     menuNodes.push_back(stack.add(createMenuNode(info), address::kRowGap));
     menuNodes.back()->setEnabled(!info.isDefault);
   }

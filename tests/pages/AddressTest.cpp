@@ -73,6 +73,20 @@ class Addresses : public ShoppingTest {
     return text;
   }
   std::vector<demo::Request> saves() const { return shop.requests("add_address"); }
+  // Ways for the next save to be refused or to fail, with what the customer is told.
+  struct Mishap {
+    std::function<void()> cause;
+    std::string told;
+  };
+  std::vector<Mishap> saveMishaps() {
+    return {{[this] {
+               shop.replaceNext("add_address",
+                                R"({"state":true,"data":{"state":false,"message":"超出配送范围"}})");
+             },
+             "超出配送范围"},
+            {[this] { shop.replaceNext("add_address", "<html>", 500); }, "网络错误"},
+            {[this] { shop.dropNext("add_address"); }, "网络错误"}};
+  }
   // Counting from the top, as `tap` does.
   int cardOf(const std::string& consignee) const {
     const float top = match(consignee).frame.top();
@@ -166,6 +180,78 @@ TEST_F(Addresses, AListThatTheShopMadeBeforeAnEditDoesNotUndoIt) {
   EXPECT_TRUE(shows("林建华"));
   EXPECT_FALSE(shows("客" + parents.addr_id));
   ASSERT_EQ(addresses().getAddressList().size(), 2u);
+}
+
+TEST_F(Addresses, AFormOpenedWhileItsEditIsUnderWayShowsTheEditAndSendsItOn) {
+  openChooser();
+  tap("编辑", cardOf(parents.consignee));
+  fill(kContact, "林建华");
+  tap(pictures::kRadioOff);
+  hold("addr_id=" + parents.addr_id);
+  tap("保存");
+  shop.dropNext("my_address");
+  back();
+  EXPECT_TRUE(shows("林建华"));
+  EXPECT_EQ(marks(), "x-");
+  tap("编辑", 2);
+  EXPECT_TRUE(shows("林建华"));
+  EXPECT_EQ(marks(), "x");
+  fill(kPhone, "13911110003");
+  tap("保存");
+  EXPECT_THAT(saves().back().fields, IsSupersetOf(demo::Fields{{"consignee", "林建华"},
+                                                               {"phone_mob", "13911110003"},
+                                                               {"address", parents.address},
+                                                               {"remark", "1"}}));
+  release("addr_id=" + parents.addr_id);
+  EXPECT_EQ(selectedId(), parents.addr_id);
+}
+
+TEST_F(Addresses, ADefaultTappedWhileAnEditIsUnderWaySendsTheEditedTexts) {
+  openChooser();
+  tap("编辑", 2);
+  fill(kContact, "林建华");
+  fill(kStreet, office.address);
+  hold("addr_id=" + parents.addr_id);
+  tap("保存");
+  shop.dropNext("my_address");
+  back();
+  tap("默认地址", 2);
+  EXPECT_THAT(saves().back().fields, IsSupersetOf(demo::Fields{{"addr_id", parents.addr_id},
+                                                               {"consignee", "林建华"},
+                                                               {"phone_mob", parents.phone_mob},
+                                                               {"address", office.address},
+                                                               {"remark", "1"}}));
+  release("addr_id=" + parents.addr_id);
+  EXPECT_EQ(selectedId(), parents.addr_id);
+  EXPECT_TRUE(shows("林建华") && shows(office.address));
+}
+
+// The chooser and the management list show the edit while it is under way, and what the shop holds after.
+TEST_F(Addresses, AnEditThatIsRefusedOrFailsIsShownNoLonger) {
+  for (const auto& [mishap, told] : saveMishaps()) {
+    SCOPED_TRACE(told);
+    openChooser();
+    tap("编辑", cardOf(parents.consignee));
+    fill(kContact, "林建华");
+    mishap();
+    hold("addr_id=" + parents.addr_id);
+    tap("保存");
+    shop.dropNext("my_address");
+    back();
+    open(AddressManagerLayer::create(false));
+    EXPECT_TRUE(shows("林建华"));
+    EXPECT_FALSE(shows(parents.consignee));
+    release("addr_id=" + parents.addr_id);
+    EXPECT_EQ(lastToast(), told);
+    EXPECT_FALSE(shows("林建华"));
+    EXPECT_TRUE(shows(parents.consignee));
+    shop.dropNext("my_address");
+    back();
+    ASSERT_TRUE(front<SelectAddressLayer>());
+    EXPECT_FALSE(shows("林建华"));
+    EXPECT_TRUE(shows(parents.consignee));
+    back();
+  }
 }
 
 TEST_F(Addresses, CardsMaskPhonesOfAnyLength) {
@@ -469,18 +555,7 @@ TEST_F(Addresses, NoOrderGoesOutWhileTheChosenAddressIsChanging) {
 }
 
 TEST_F(Addresses, ALateRefusalOrFailureIsToldWhicheverPageIsInFront) {
-  const struct {
-    std::function<void()> mishap;
-    std::string told;
-  } cases[] = {
-      {[&] {
-         shop.replaceNext("add_address", R"({"state":true,"data":{"state":false,"message":"超出配送范围"}})");
-       },
-       "超出配送范围"},
-      {[&] { shop.replaceNext("add_address", "<html>", 500); }, "网络错误"},
-      {[&] { shop.dropNext("add_address"); }, "网络错误"},
-  };
-  for (const auto& [mishap, told] : cases) {
+  for (const auto& [mishap, told] : saveMishaps()) {
     SCOPED_TRACE(told);
     open(AddAddressLayer::create());
     fillForm(office);

@@ -64,6 +64,50 @@ TEST_F(AddressStore, TakesItsListFromAReply) {
   EXPECT_EQ(list(), "12*");
 }
 
+TEST_F(AddressStore, ShowsWhatTheEditsUnderWaySentUntilTheirAnswers) {
+  using Selection = AddressDataManager::Selection;
+  const auto shown = [&] {
+    std::string text;
+    for (const AddressInfo& address : store.shownAddressList())
+      text += address.consignee + (address.isDefault ? "* " : " ");
+    return text;
+  };
+  store.setAddressList(
+      {{.addr_id = "a", .consignee = "held"}, {.addr_id = "b", .consignee = "b", .isDefault = true}});
+  const auto first =
+      store.beginEdit({.addr_id = "a", .consignee = "first", .isDefault = true}, Selection::Changed);
+  const auto second = store.beginEdit({.addr_id = "a", .consignee = "second"}, Selection::Left);
+  const auto refused = store.beginEdit({.addr_id = "b", .consignee = "refused"}, Selection::Changed);
+  // The selection moves only with the shop's answer.
+  EXPECT_EQ(shown(), "second refused* ");
+  EXPECT_EQ(store.sentDefault("a"), true);
+  EXPECT_EQ(store.sentDefault("b"), false);
+
+  store.endChange(refused, [] {});
+  EXPECT_EQ(shown(), "second b* ");
+  EXPECT_EQ(store.sentDefault("b"), std::nullopt);
+  // A default accepted after the first edit was sent outdates what it said of the selection, not its texts.
+  const auto selection = store.beginChange();
+  store.endChange(selection, [&] { store.selectAddress("b"); });
+  EXPECT_EQ(store.sentDefault("a"), std::nullopt);
+  // The second edit's answer outdates the first edit, whose answer changes nothing when it comes.
+  store.endChange(second,
+                  [&] { store.editAddress({.addr_id = "a", .consignee = "second"}, Selection::Left); });
+  EXPECT_EQ(shown(), "second b* ");
+  store.endChange(first,
+                  [&] { store.editAddress({.addr_id = "a", .consignee = "first", .isDefault = true}); });
+  EXPECT_EQ(shown(), "second b* ");
+  EXPECT_FALSE(store.isChanging());
+
+  // Another customer's list with the same id shows nothing of the edit.
+  const auto left = store.beginEdit({.addr_id = "a", .consignee = "theirs"}, Selection::Left);
+  store.forgetCustomer();
+  store.setAddressList({{.addr_id = "a", .consignee = "mine"}});
+  EXPECT_EQ(shown(), "mine ");
+  store.endChange(left, [] {});
+  EXPECT_EQ(shown(), "mine ");
+}
+
 TEST(Records, AnAddressIsTheDefaultUnlessItsRemarkIsZero) {
   EXPECT_THAT(readAddressInfo(reply(R"({"addr_id":3,"address":"a","consignee":"c","phone_mob":"p"})")),
               FieldsAre("3", "a", "c", "p", "", true));
