@@ -29,16 +29,21 @@ std::vector<UnderWay>& underWay() {
 
 int changesSent = 0;
 
+// For each field, the number of the latest change about it that has had its answer.
+std::map<UserInfoField, int>& latestAnswered() {
+  static std::map<UserInfoField, int> numbers;
+  return numbers;
+}
+
 // Answers may come in another order than their changes. Each holds the whole profile, but a field of it
 // is out of date once a later change about that field has had its answer.
 bool takeAnswer(int number, const std::vector<UserInfoField>& about, const rapidjson::Value& data) {
-  static std::map<UserInfoField, int> latestAnswered;
   std::vector<UserInfoField> fresh;
   for (const UserInfoField field : kProfileFields) {
-    if (number >= latestAnswered[field]) fresh.push_back(field);
+    if (number >= latestAnswered()[field]) fresh.push_back(field);
   }
   if (!XMain::getInstance()->updateProfile(data, fresh)) return false;
-  for (const UserInfoField field : about) latestAnswered[field] = std::max(latestAnswered[field], number);
+  for (const UserInfoField field : about) latestAnswered()[field] = std::max(latestAnswered()[field], number);
   return true;
 }
 
@@ -93,8 +98,10 @@ UserInfo shownProfile() {
   for (const UnderWay& each : underWay()) {
     if (customer.empty() || each.customer != customer) continue;
     for (const UserInfoField field : each.change.fields) {
-      // What an upload sends is a file, not the address that the shop gives it.
-      if (field != UserInfoField::HeadPicture) copyProfileField(field, each.change.sent, shown);
+      // What an upload sends is a file, not the address that the shop gives it. A later change about the
+      // field that has had its answer already stands.
+      if (field != UserInfoField::HeadPicture && each.number >= latestAnswered()[field])
+        copyProfileField(field, each.change.sent, shown);
     }
   }
   return shown;

@@ -350,6 +350,11 @@ TEST_F(Profile, ASaveAnsweredAfterALaterOneDoesNotUndoIt) {
     tap("保存");
     back();
   }
+  // Nor does it show over the later one while it is under way.
+  tap("个人资料");
+  EXPECT_TRUE(shows("100000002"));
+  EXPECT_FALSE(shows("100000001"));
+  back();
   release("qq=100000001");
   EXPECT_EQ(app().getUserInfo().qq, "100000002");
   tap("个人资料");
