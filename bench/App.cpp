@@ -49,7 +49,8 @@ App::App() : Driver({.server = shop.baseUrl(), .dataDir = dataFolder.path()}) {
 
 void App::showRows(int count) {
   navigation::goHome();
-  if (rowCount() != count) {
+  if (rowCount() != count || listFolder_ != pictureFolder_) {
+    listFolder_ = pictureFolder_;
     catalogue_.setFirstPageRows(count);
     categories_->selectCats("1");
     waitUntil(isShopSilent, kFillSeconds);
@@ -82,7 +83,7 @@ void App::requireRows(int count) const {
   std::set<std::string> files;
   for (engine::Node* node : driver::shownNodes(list_)) {
     const auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    if (sprite && sprite->getContentSize() == LongCatalogue::kPictureSize) files.insert(sprite->getPicture());
+    if (sprite && sprite->getContentSize() == pictureSize_) files.insert(sprite->getPicture());
   }
   require(rowCount() == count && std::ssize(files) == count, "rows or their pictures are missing");
 }

@@ -26,10 +26,15 @@ class App : private Surroundings, public driver::Driver {
   // Launches it, as far as the home page.
   App();
 
-  // The home page at rest with exactly that many rows, scrolled to their middle.
+  // The home page at rest with exactly that many rows, scrolled to their middle, with pictures from the
+  // folder set last.
   void showRows(int count);
-  // The folder of the rows' pictures from the next rows on; empty for the shop's own.
-  void setPictureFolder(std::string url) { catalogue_.setPictureFolder(std::move(url)); }
+  // The folder of the rows' pictures from the next rows on, and their size; empty for the shop's own.
+  void setPictureFolder(std::string url, engine::Size size = LongCatalogue::kPictureSize) {
+    catalogue_.setPictureFolder(url);
+    pictureFolder_ = std::move(url);
+    pictureSize_ = size;
+  }
   // Signed in, with the head picture.
   void showUserCentre();
 
@@ -49,6 +54,9 @@ class App : private Surroundings, public driver::Driver {
   int rowCount() const;
 
   LongCatalogue catalogue_{shop};
+  std::string pictureFolder_;
+  std::string listFolder_;  // That of the rows shown.
+  engine::Size pictureSize_ = LongCatalogue::kPictureSize;
   // Keeps the reply to the page asked for from the app until awaitReply has seen it come.
   std::unique_ptr<driver::HeldReplies> replies_;
   HomeCatsLayer* categories_ = nullptr;

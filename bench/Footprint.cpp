@@ -12,8 +12,10 @@
 #include "app/Pictures.h"
 #include "bench/App.h"
 #include "bench/Figure.h"
+#include "bench/NoisePictures.h"
 #include "bench/PaddedPictures.h"
 #include "net/PictureCache.h"
+#include "platform/engine/Director.h"
 
 namespace bench {
 namespace {
@@ -101,6 +103,25 @@ void printPaddedPictureMemory(App& app) {
   app.setPictureFolder({});
 }
 
+// Noise is not made smaller by the re-encoding, so each picture that is kept costs a megabyte or more.
+void printNoisePictureMemory(App& app) {
+  constexpr int kRows = 1000;
+  const NoisePictures pictures;
+  app.setPictureFolder(pictures.folderUrl(), {NoisePictures::kSide, NoisePictures::kSide});
+  forgetPeak();
+  app.showRows(kRows);
+  scrollThrough(app);
+  // Those whose files had gone are there again.
+  app.settle();
+  app.requireRows(kRows);
+  const engine::TextureCache& textures = engine::director().textures();
+  print({"Peak memory through 1,000 rows of distinct 1,500×1,500 pictures of noise", statusMegabytes("VmHWM"),
+         "MB", kMostMegabytes});
+  print({"  the pictures' bytes kept in memory after them", textures.keptBytes() / kBytesPerMegabyte, "MB",
+         engine::TextureCache::kMostKeptBytes / kBytesPerMegabyte});
+  app.setPictureFolder({});
+}
+
 void printListMemory(App& app) {
   constexpr int kRows = 1000;
   forgetPeak();
@@ -119,6 +140,7 @@ void printFootprint(App& app) {
   printPaddedPictureMemory(app);
   printPageMemory(app);
   printListMemory(app);
+  printNoisePictureMemory(app);
 }
 
 }  // namespace bench

@@ -1,25 +1,14 @@
 // A server of pictures on loopback, each a valid PNG of the catalogue's size padded to the longest body
-// that a download may bring. It streams them from one copy, so that serving adds little to what is measured.
+// that a download may bring. It streams them all from one copy.
 #pragma once
 
-#include <memory>
-#include <string>
+#include "bench/PictureServer.h"
 
 namespace bench {
 
-class PaddedPictures {
+class PaddedPictures : public PictureServer {
  public:
   PaddedPictures();
-  ~PaddedPictures();
-
-  // Where a picture's address begins; any name follows.
-  const std::string& folderUrl() const { return folderUrl_; }
-
- private:
-  struct Server;
-
-  std::unique_ptr<Server> server_;
-  std::string folderUrl_;
 };
 
 }  // namespace bench

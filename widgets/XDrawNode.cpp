@@ -16,6 +16,9 @@ bool XDrawNode::init(const std::string& name, bool isUrl) {
   if (!Sprite::init()) return false;
   if (isUrl) {
     showUrl(name);
+    lossListener.listen(engine::kTextureLost, [this](const engine::Texture* lost) {
+      if (lost == getTexture()) changImg(std::string(shownUrl));
+    });
   } else {
     loaded = !name.empty() && !isGif(name) && setPicture(name);
   }
@@ -29,6 +32,7 @@ void XDrawNode::onEnter() {
 
 void XDrawNode::showUrl(const std::string& url) {
   pictureListener.stopListening();
+  shownUrl = url;
   loaded = !url.empty() && !isGif(url) && setPicture(Iconv::getInstance()->URL2STR(url));
   if (loaded) PictureCache::markUsed(url);
   pendingName = loaded ? "" : url;

@@ -1,5 +1,6 @@
 // A picture from a shipped file or from a URL. A URL's picture comes from the cache, or else is
-// downloaded once the node is in the scene; meanwhile the node is empty but can hold its place.
+// downloaded once the node is in the scene; meanwhile the node is empty but can hold its place. One whose
+// bytes were let go and cannot be read again is fetched anew.
 #pragma once
 
 #include "app/EngineNames.h"
@@ -34,6 +35,8 @@ class XDrawNode : public Sprite {
 
   std::string pendingName;
   engine::EventListener pictureListener;
+  std::string shownUrl;
+  engine::EventListener lossListener;
   bool loaded = false;
   Size maxSize;
 };

@@ -39,7 +39,10 @@ void multiply(QImage& image, engine::Color tint) {
 void paintPicture(QImage& tile, const QTransform& toTile, const engine::Texture& texture) {
   const QSize shown(pixelsToCover(std::hypot(toTile.m11(), toTile.m12()) * texture.size.width),
                     pixelsToCover(std::hypot(toTile.m21(), toTile.m22()) * texture.size.height));
-  const QImage picture = QtPictureCodec::decode(texture.bytes, shown.expandedTo({1, 1}));
+  const std::shared_ptr<const std::string> bytes = texture.bytes();
+  // Equal bytes may come again, and must not find this empty tile kept under their id.
+  if (!bytes) return void(tile = QImage());
+  const QImage picture = QtPictureCodec::decode(*bytes, shown.expandedTo({1, 1}));
   if (picture.isNull()) return;
   const QTransform toFigure(qreal{texture.size.width} / picture.width(), 0, 0,
                             -qreal{texture.size.height} / picture.height(), 0, texture.size.height);

@@ -61,6 +61,7 @@ QImage RasterCache::tile(const Figure& figure, const engine::Transform& toFrame,
   QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   figure.paint(image, linearPart(toFrame, -part.topLeft()));
+  if (image.isNull()) return image;
   // An opaque tile is copied instead of blended, and hides what lies under it.
   if (isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   tiles_.insert(key, new QImage(image), image.sizeInBytes() + kBytesPerEntry);

@@ -20,7 +20,8 @@ struct Figure {
   Kind kind = Kind::Picture;
   std::size_t id = 0;  // Figures of one kind and id look the same.
   QRectF bounds;
-  // Paints a transparent tile; the transform maps the figure's space to the tile's pixels.
+  // Paints a transparent tile; the transform maps the figure's space to the tile's pixels. A figure that
+  // cannot be painted now, but may be later, makes the tile null, and nothing is kept of it.
   std::function<void(QImage& tile, const QTransform& toTile)> paint;
 };
 

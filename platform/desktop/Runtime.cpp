@@ -1,5 +1,7 @@
 #include "platform/desktop/Runtime.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QLoggingCategory>
 #include <chrono>
@@ -30,6 +32,10 @@ constexpr auto kName = "Pelmora";
 // Qt's pool gives its threads this name, and they scale pictures smoothly while they are drawn.
 constexpr auto kToolkitPoolThread = "Thread (pooled)";
 constexpr auto kPatienceForThreads = std::chrono::seconds(30);
+// A downloaded picture passes through buffers of several megabytes on its way to a texture. Left to itself,
+// the allocator raises the size from which a block is mapped apart, and then keeps such buffers in its
+// heaps once they are freed: tens of megabytes after a long list of large pictures.
+constexpr int kLargestHeapBlock = 1 << 20;
 
 // Qt starts with remarks on the desktop session, and answers a display that cannot be opened with a page of
 // advice and a core dump.
@@ -81,6 +87,7 @@ struct Runtime::Parts {
 };
 
 Runtime::Runtime(const Options& options) : parts_(new Parts{options.headless}) {
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   if (!options.server.empty()) settings::useShop(options.server);
   setFolders(options);
   director().setView({kName, options.size});

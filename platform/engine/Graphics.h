@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +15,20 @@
 namespace engine {
 
 // A picture as it was read. It stays encoded; the canvas decodes it at the size that it is shown in.
-struct Texture {
-  std::size_t id = 0;  // Equal for equal bytes.
-  Size size;
-  std::string bytes;
+// Its bytes may be let go while it is not drawn, and read again when they are next needed.
+class Texture {
+ public:
+  Texture(std::size_t id, Size size) : id(id), size(size) {}
+  virtual ~Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // The encoded picture, for the caller to hold while it decodes; null when it can no longer be had, and
+  // the picture then shows as a missing one does.
+  virtual std::shared_ptr<const std::string> bytes() const = 0;
+
+  const std::size_t id;  // Equal for equal bytes.
+  const Size size;
 };
 
 // A picture in memory: red, green, blue and straight alpha, a byte each.

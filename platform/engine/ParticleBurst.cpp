@@ -37,6 +37,8 @@ Rect ParticleBurst::ownBounds() const {
 }
 
 void ParticleBurst::draw(Canvas& canvas, const Transform& toFrame) const {
+  if (!texture_) return;
+  director().textures().drawn(*texture_);
   const Color color = mix(look_.startColor, look_.endColor, progress_);
   for (int i = 0; i < look_.count; ++i) {
     const float angle =

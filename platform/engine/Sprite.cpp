@@ -26,6 +26,7 @@ void Sprite::setTexture(std::shared_ptr<const Texture> texture) {
 }
 
 void Sprite::draw(Canvas& canvas, const Transform& toFrame) const {
+  director().textures().drawn(*texture_);
   canvas.drawTexture(*texture_, getColor(), toFrame);
 }
 

@@ -18,6 +18,7 @@ class Sprite : public Node {
   const std::string& getPicture() const { return file_; }
   void setTexture(std::shared_ptr<const Texture> texture);
   bool hasTexture() const { return texture_ != nullptr; }
+  const Texture* getTexture() const { return texture_.get(); }
 
  protected:
   void draw(Canvas& canvas, const Transform& toFrame) const override;

@@ -102,7 +102,7 @@ TEST_F(Pictures, APaddedPictureTakesNoMoreMemoryThanItsPixels) {
   ASSERT_EQ(node->getContentSize(), (Size{240, 190}));
   const auto texture = engine::director().textures().load(node->getPicture());
   ASSERT_TRUE(texture);
-  EXPECT_LT(texture->bytes.size(), 240 * 190 * 4);
+  EXPECT_LT(texture->bytes()->size(), 240 * 190 * 4);
 }
 
 }  // namespace
